@@ -1,0 +1,25 @@
+#include "Windows.h"
+#include "experiment/Form1.h"
+
+#include <QtGlobal>
+
+struct Windows::Objects {
+    Form1 form1;
+};
+
+namespace {
+Windows::Objects* current = nullptr;
+}
+
+Windows::Windows() : objects_(std::make_unique<Objects>()) {
+    Q_ASSERT_X(!current, "Windows", "the program has one set of windows");
+    current = objects_.get();
+}
+
+Windows::~Windows() {
+    current = nullptr;
+}
+
+Form1& mainWindow() {
+    return current->form1;
+}

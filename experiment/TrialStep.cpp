@@ -1,0 +1,96 @@
+// One trial: toss both coins, count the outcome, show the counts and shares, record each
+// outcome's share in its history, or stop the run once an outcome has passed the limit.
+#include "Form1.h"
+#include "Module1.h"
+#include "forms/Runtime.h"
+
+using namespace forms::lang;
+using forms::Integer;
+using forms::Single;
+using namespace Module1;
+
+namespace {
+
+constexpr Single headsThreshold = 0.5f;
+const Integer limit = 1000;
+constexpr double percentFactor = 100.0f;
+
+// Tosses one coin: a draw below one half shows heads (index 0), any other draw tails.
+void toss(Single& ransuu, std::array<forms::Image, 2>& coin, Integer& omote, Integer& ura) {
+    Randomize(Timer());
+    ransuu = Rnd();
+    if (ransuu < headsThreshold) {
+        coin[0].setVisible(true);
+        coin[1].setVisible(false);
+        omote = 1;
+    } else {
+        coin[1].setVisible(true);
+        coin[0].setVisible(false);
+        ura = 1;
+    }
+}
+
+void showShare(forms::Label& kaku, Integer tally, Integer goukei) {
+    const auto share = static_cast<Single>(Divide(CSng(tally), CSng(goukei)));
+    kaku.setCaption(Format(share, u"0.000"));
+}
+
+// The index is checked first; the quotient is multiplied in double precision before it is ever
+// stored as a single.
+void recordShare(RatioHistory& wariai, Integer tally, Integer goukei) {
+    Integer& entry = wariai(tally);
+    entry = CInt(Divide(CSng(tally), CSng(goukei)) * percentFactor);
+}
+
+} // namespace
+
+void Form1::Command2_Click() {
+    // 1.
+    Timer1.setEnabled(false);
+    // 2. and 3.
+    toss(ransuu1, coin1, omote1, ura1);
+    toss(ransuu2, coin2, omote2, ura2);
+    // 4.
+    if (omote1 == 1 && omote2 == 1)
+        kaisuu1 = kaisuu1 + 1;
+    else if (omote1 == 1 && ura2 == 1)
+        kaisuu2 = kaisuu2 + 1;
+    else if (ura1 == 1 && omote2 == 1)
+        kaisuu3 = kaisuu3 + 1;
+    else if (ura1 == 1 && ura2 == 1)
+        kaisuu4 = kaisuu4 + 1;
+    // 5.
+    omote1 = 0;
+    ura1 = 0;
+    omote2 = 0;
+    ura2 = 0;
+    // 6. and 13.
+    if (kaisuu1 > limit || kaisuu2 > limit || kaisuu3 > limit || kaisuu4 > limit) {
+        Command3_Click();
+        Command1.setEnabled(false);
+        return;
+    }
+    // 7.
+    dosuu1.setCaption(CStr(kaisuu1));
+    dosuu2.setCaption(CStr(kaisuu2));
+    dosuu3.setCaption(CStr(kaisuu3));
+    dosuu4.setCaption(CStr(kaisuu4));
+    // 8.
+    goukei = ((kaisuu1 + kaisuu2) + kaisuu3) + kaisuu4;
+    Label17.setCaption(CStr(goukei));
+    // 9.
+    showShare(kaku1, kaisuu1, goukei);
+    showShare(kaku2, kaisuu2, goukei);
+    showShare(kaku3, kaisuu3, goukei);
+    showShare(kaku4, kaisuu4, goukei);
+    // 10.
+    recordShare(wariai1, kaisuu1, goukei);
+    recordShare(wariai2, kaisuu2, goukei);
+    recordShare(wariai3, kaisuu3, goukei);
+    recordShare(wariai4, kaisuu4, goukei);
+    // 11.
+    forms::DoEvents();
+    // 12. A stop handled during the pause above leaves the coins standing still.
+    if (Timer2.isEnabled())
+        Timer1.setEnabled(true);
+}

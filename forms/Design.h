@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+// Design values: what a window and its controls are created with, in twips.
+namespace forms {
+
+inline constexpr int twipsPerPixel = 15;
+
+constexpr int pixels(int twips) {
+    return twips / twipsPerPixel;
+}
+
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    QRect toPixels() const { return {pixels(left), pixels(top), pixels(width), pixels(height)}; }
+};
+
+// A colour given as RGB or by its role in the system's colour scheme.
+struct Colour {
+    enum class Role { Rgb, Face3D, ButtonText, WindowText, WindowBackground, Default };
+    Role role = Role::Default;
+    QRgb rgb = 0;
+
+    static constexpr Colour fromRgb(int r, int g, int b) { return {Role::Rgb, qRgb(r, g, b)}; }
+    static constexpr Colour system(Role role) { return {role, 0}; }
+    bool isDefault() const { return role == Role::Default; }
+    QColor resolve(const QPalette& palette) const;
+};
+
+struct FontDesign {
+    QString family; // empty: the window's default font
+    double pointSize = 0;
+    int weight = 400;
+
+    bool isDefault() const { return family.isEmpty(); }
+};
+
+enum class Border { None, Sunken3D, FlatSingle };
+
+// How a captioned control draws its text and its box.
+struct TextStyle {
+    FontDesign font;
+    Colour fore;
+    Colour back;
+    Border border = Border::None;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+enum class ControlKind { Label, CommandButton, Image, Line, MediaControl };
+
+// One row of a window's layout table. A line runs from (left, top) to (left + width, top +
+// height); its colour is the style's fore colour and its width the style's border width.
+struct ControlDesign {
+    QString name;
+    ControlKind kind = ControlKind::Label;
+    QString caption;
+    TwipsRect geometry;
+    const TextStyle* style = nullptr;
+    Colour fore;       // overrides the style's text colour unless default
+    int tabIndex = -1; // -1: no tab index (images, lines)
+    bool visible = true;
+    int lineWidth = 1;             // lines only, in pixels
+    QImage (*picture)() = nullptr; // images only
+};
+
+struct FormDesign {
+    QString caption;
+    TwipsRect clientArea; // left and top from the screen's top-left corner
+    QImage (*icon)() = nullptr;
+};
+
+} // namespace forms

@@ -1,0 +1,68 @@
+#include "Language.h"
+#include "Random.h"
+
+#include <QTime>
+#include <algorithm>
+#include <cmath>
+
+namespace forms::lang {
+
+void Randomize(Single seed) {
+    randomSource().seed(seed);
+}
+
+Single Rnd() {
+    return randomSource().next();
+}
+
+Single Timer() {
+    return static_cast<Single>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+Single CSng(Integer value) {
+    return static_cast<Single>(value.value());
+}
+
+Integer CInt(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > 32768.0)
+        raise(ErrorNumber::Overflow);
+    // nearbyint rounds in the current mode, which the program never changes from to-nearest-even.
+    return Integer(static_cast<int>(std::nearbyint(value)));
+}
+
+double Divide(double dividend, double divisor) {
+    if (divisor == 0.0)
+        raise(dividend == 0.0 ? ErrorNumber::Overflow : ErrorNumber::DivisionByZero);
+    const double quotient = dividend / divisor;
+    if (!std::isfinite(quotient))
+        raise(ErrorNumber::Overflow);
+    return quotient;
+}
+
+QString CStr(Integer value) {
+    return QString::number(value.value());
+}
+
+QString Format(Single value, QStringView pattern) {
+    const auto point = pattern.indexOf(u'.');
+    const QStringView whole = point < 0 ? pattern : pattern.first(point);
+    const QStringView decimals = point < 0 ? QStringView() : pattern.sliced(point + 1);
+    const auto allZeros = [](QStringView s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c == u'0'; });
+    };
+    if (whole != u"0" || !allZeros(decimals) || decimals.size() > 6 || !std::isfinite(value))
+        raise(ErrorNumber::InvalidProcedureCall);
+
+    const auto places = static_cast<int>(decimals.size());
+    const double scale = std::pow(10.0, places);
+    // A single times at most 10^6 is exact in double, so the rounding sees the true value.
+    const double scaled = std::round(std::fabs(static_cast<double>(value)) * scale);
+    const auto units = static_cast<long long>(scaled);
+    const auto divisor = static_cast<long long>(scale);
+    QString text = QString::number(units / divisor);
+    if (places > 0)
+        text += u'.' + QString::number(units % divisor).rightJustified(places, u'0');
+    return (value < 0 && units != 0) ? u'-' + text : text;
+}
+
+} // namespace forms::lang

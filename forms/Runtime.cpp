@@ -1,0 +1,97 @@
+#include "Runtime.h"
+#include "Form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace forms {
+
+namespace {
+
+struct State {
+    int depth = 0;
+    bool ended = false;
+    bool reporting = false;
+    int status = 0;
+    ErrorReporter reporter;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+void showReportBox(const RuntimeError& error) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("ポルテミカ"), error.report(),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+namespace detail {
+
+bool enterHandler() {
+    if (state().ended || state().reporting)
+        return false;
+    ++state().depth;
+    return true;
+}
+
+void leaveHandler() {
+    if (--state().depth == 0 && !state().ended && !Form::anyLoaded())
+        End(0);
+}
+
+void fail(const RuntimeError& error) {
+    // Refuse every handler first: the report box runs an event loop of its own.
+    state().reporting = true;
+    (state().reporter ? state().reporter : showReportBox)(error);
+    state().reporting = false;
+    End(1);
+}
+
+} // namespace detail
+
+void End(int status) {
+    if (state().ended)
+        return;
+    state().ended = true;
+    state().status = status;
+    Form::unloadAllAtEnd();
+    QCoreApplication::exit(status);
+}
+
+bool hasEnded() {
+    return state().ended;
+}
+
+int exitStatus() {
+    return state().status;
+}
+
+void DoEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (state().ended)
+        throw detail::EndUnwind{};
+}
+
+int runEventLoop() {
+    if (state().ended)
+        return state().status;
+    const int status = QCoreApplication::exec();
+    return state().ended ? state().status : status;
+}
+
+void setErrorReporter(ErrorReporter reporter) {
+    state().reporter = std::move(reporter);
+}
+
+void restartForTests() {
+    Form::unloadAllAtEnd();
+    const ErrorReporter reporter = state().reporter;
+    state() = State{};
+    state().reporter = reporter;
+}
+
+} // namespace forms

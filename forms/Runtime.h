@@ -1,0 +1,52 @@
+#pragma once
+
+#include "RuntimeError.h"
+
+#include <functional>
+
+// The runtime's one way into the program's handlers, and the ways out of the program.
+namespace forms {
+
+namespace detail {
+// Unwinds a handler that the program's end overtook while it processed pending events.
+struct EndUnwind {};
+bool enterHandler();
+void leaveHandler();
+void fail(const RuntimeError& error);
+} // namespace detail
+
+// Runs a handler for the event loop. A run-time error is reported in a modal box and ends the
+// program with a non-zero status; once the program has ended no handler runs any more. When
+// the outermost handler returns with no window loaded, the program ends.
+template <class Handler> void dispatch(Handler&& handler) {
+    if (!detail::enterHandler())
+        return;
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        detail::fail(error);
+    } catch (const detail::EndUnwind&) {
+    }
+    detail::leaveHandler();
+}
+
+// Ends the program at once: every window goes, no further handler runs.
+void End(int status = 0);
+bool hasEnded();
+int exitStatus();
+
+// Processes the pending events, then returns; if the program ended meanwhile, the calling
+// handler goes no further.
+void DoEvents();
+
+// Runs the event loop until the program ends; returns its exit status.
+int runEventLoop();
+
+// How a run-time error reaches the user; tests put their own in place (nullptr restores the box).
+using ErrorReporter = std::function<void(const RuntimeError&)>;
+void setErrorReporter(ErrorReporter reporter);
+
+// Starts the runtime afresh, as a new process would be, for tests that run many programs.
+void restartForTests();
+
+} // namespace forms

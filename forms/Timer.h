@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Component.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+namespace forms {
+
+struct TimerDesign {
+    int intervalMs = 0;
+    bool enabled = false;
+};
+
+// A precise timer of a window. Enabling a disabled timer starts its period afresh. A tick that
+// falls due while its own handler runs is not delivered inside it; it comes once the handler
+// has returned.
+class Timer : public Component {
+  public:
+    Timer(Form& form, TimerDesign design) : Component(form), design_(design) {}
+
+    void onTimer(std::function<void()> handler) { tick_ = std::move(handler); }
+
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
+    int interval() const { return design_.intervalMs; }
+
+    // For tests that tick by calling the handlers themselves: while held, no timer of the
+    // program delivers a tick.
+    static void holdTicks(bool held);
+
+  private:
+    void create(QWidget& window) override;
+    void destroy() override;
+    void deliver();
+
+    TimerDesign design_;
+    std::function<void()> tick_;
+    QPointer<QTimer> timer_;
+    bool running_ = false;
+    bool dueMeanwhile_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Component.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace forms {
+
+// A control with a native widget of type W, created from its layout row at each load.
+template <class W> class WidgetControl : public Component {
+  public:
+    WidgetControl(Form& form, const ControlDesign& design) : Component(form), design_(design) {}
+
+    const ControlDesign* design() const override { return &design_; }
+    QWidget* widget() const override { return widget_.data(); }
+
+    bool isVisible() const { return !native().isHidden(); }
+    void setVisible(bool visible) { native().setVisible(visible); }
+
+  protected:
+    W& native() const {
+        ensureLoaded();
+        return *widget_;
+    }
+    // Gives the new widget its kind's design values; geometry and visibility are set already.
+    virtual void build(W& widget) = 0;
+
+  private:
+    void create(QWidget& window) override {
+        widget_ = new W(&window);
+        widget_->setGeometry(design_.geometry.toPixels());
+        build(*widget_);
+        widget_->setVisible(design_.visible);
+    }
+    void destroy() override { widget_ = nullptr; }
+
+    const ControlDesign& design_;
+    QPointer<W> widget_;
+};
+
+} // namespace forms

@@ -1,0 +1,204 @@
+#include "support/ProgramFixture.h"
+
+#include "forms/Activation.h"
+
+#include <QTest>
+
+using namespace Module1;
+
+namespace {
+
+// The enabled states that make up a phase: start, stop, quit, initialize, graph, help, and the
+// flicker and pacing timers.
+struct Phase {
+    bool start, stop, quit, initialize, graph, help, flicker, pacing;
+    bool operator==(const Phase&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Phase& p) {
+    return out << "start " << p.start << " stop " << p.stop << " quit " << p.quit << " init "
+               << p.initialize << " graph " << p.graph << " help " << p.help << " flicker "
+               << p.flicker << " pacing " << p.pacing;
+}
+
+Phase phaseOf(Form1& f) {
+    return {f.Command1.isEnabled(), f.Command3.isEnabled(), f.Command4.isEnabled(),
+            f.Command5.isEnabled(), f.Command6.isEnabled(), f.Command7.isEnabled(),
+            f.Timer1.isEnabled(),   f.Timer2.isEnabled()};
+}
+
+constexpr Phase ready{true, false, true, false, true, true, false, false};
+constexpr Phase running{false, true, false, false, false, false, true, true};
+constexpr Phase stoppedByUser{true, false, true, true, true, true, false, false};
+constexpr Phase stoppedAtLimit{false, false, true, true, true, true, false, false};
+
+// Another activation disables initialize, and stop only between runs.
+Phase activatedAgain(Phase p) {
+    p.initialize = false;
+    if (!p.pacing)
+        p.stop = false;
+    return p;
+}
+
+bool restingFaces(Form1& f) {
+    return f.coin1[0].isVisible() && !f.coin1[1].isVisible() && !f.coin2[0].isVisible() &&
+           f.coin2[1].isVisible();
+}
+
+// A window of the program's own to move the activation to and back.
+class OtherWindow : public forms::Form {
+  public:
+    OtherWindow() : Form({QStringLiteral("other"), {0, 0, 1500, 1500}}) {}
+};
+
+} // namespace
+
+class RunControl : public ProgramFixture {
+  public:
+    void click(forms::CommandButton& button) {
+        forms::dispatch([&] { static_cast<QPushButton*>(button.widget())->click(); });
+    }
+    void reachTheLimit() {
+        setTallies(1000, 0, 0, 0);
+        trial(0.0f, 0.0f);
+    }
+    // The learner goes to another window of the program and comes back.
+    void activateAgain() {
+        other.Show();
+        forms::ActivationTracker::instance().formActivated(form());
+        other.Unload();
+    }
+
+    OtherWindow other;
+};
+
+struct PhaseCase {
+    const char* name;
+    void (*reach)(RunControl&);
+    Phase expected;
+};
+
+class PhaseTable : public RunControl, public testing::WithParamInterface<PhaseCase> {
+  public:
+    static void toReady(RunControl&) {}
+    static void toRunning(RunControl& t) { t.click(t.form().Command1); }
+    static void toStoppedByUser(RunControl& t) {
+        toRunning(t);
+        t.click(t.form().Command3);
+    }
+    static void toStoppedAtLimit(RunControl& t) {
+        toRunning(t);
+        t.reachTheLimit();
+    }
+};
+
+TEST_P(PhaseTable, ReachesThePhaseAndKeepsItOverAnotherActivation) {
+    const PhaseCase c = GetParam();
+    c.reach(*this);
+    EXPECT_EQ(phaseOf(form()), c.expected);
+    activateAgain();
+    EXPECT_EQ(phaseOf(form()), activatedAgain(c.expected));
+    EXPECT_TRUE(restingFaces(form())) << "every activation puts the coins back to rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, PhaseTable,
+    testing::Values(PhaseCase{"Ready", PhaseTable::toReady, ready},
+                    PhaseCase{"Running", PhaseTable::toRunning, running},
+                    PhaseCase{"StoppedByUser", PhaseTable::toStoppedByUser, stoppedByUser},
+                    PhaseCase{"StoppedAtLimit", PhaseTable::toStoppedAtLimit, stoppedAtLimit}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunControl, ReadyWindowRestsTheCoinsAndShowsNothing) {
+    EXPECT_TRUE(restingFaces(form()));
+    for (forms::Label* cell :
+         {&form().dosuu1, &form().dosuu4, &form().kaku1, &form().kaku4, &form().Label17})
+        EXPECT_TRUE(cell->caption().isEmpty());
+    EXPECT_FALSE(form().Command2.isVisible());
+}
+
+TEST_F(RunControl, ComingBackDuringARunKeepsTheStopButton) {
+    click(form().Command1);
+    activateAgain();
+    EXPECT_TRUE(form().Command3.isEnabled());
+    click(form().Command3);
+    EXPECT_EQ(phaseOf(form()), stoppedByUser);
+}
+
+TEST_F(RunControl, StartAfterAStopContinuesFromTheSameTallies) {
+    click(form().Command1);
+    trial(0.0f, 0.0f);
+    trial(0.5f, 0.5f);
+    click(form().Command3);
+    click(form().Command1);
+    trial(0.0f, 0.5f);
+    EXPECT_EQ(form().Label17.caption(), "3");
+    EXPECT_EQ(form().dosuu1.caption(), "1");
+    EXPECT_EQ(form().dosuu2.caption(), "1");
+}
+
+struct FlickerCase {
+    int komaBefore;
+    bool coin1Heads; // coin 2 shows the other face
+    int komaAfter;
+};
+
+class Flicker : public RunControl, public testing::WithParamInterface<FlickerCase> {};
+
+TEST_P(Flicker, SwapsTheFacesByPhase) {
+    const FlickerCase c = GetParam();
+    // Start from the opposite of what the tick should show, so a tick that does nothing fails.
+    form().coin1[0].setVisible(!c.coin1Heads);
+    form().coin1[1].setVisible(c.coin1Heads);
+    form().coin2[0].setVisible(c.coin1Heads);
+    form().coin2[1].setVisible(!c.coin1Heads);
+    form().koma = c.komaBefore;
+    form().Timer1_Timer();
+    EXPECT_EQ(form().koma, c.komaAfter);
+    const bool shouldChange = c.komaBefore == 0 || c.komaBefore == 1;
+    EXPECT_EQ(form().coin1[0].isVisible(), shouldChange == c.coin1Heads);
+    EXPECT_EQ(form().coin1[1].isVisible(), shouldChange != c.coin1Heads);
+    EXPECT_EQ(form().coin2[0].isVisible(), shouldChange != c.coin1Heads);
+    EXPECT_EQ(form().coin2[1].isVisible(), shouldChange == c.coin1Heads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Flicker,
+                         testing::Values(FlickerCase{0, true, 1}, FlickerCase{1, false, 0},
+                                         FlickerCase{2, true, 2}, FlickerCase{-1, false, -1}),
+                         [](const auto& info) { return "Koma" + std::to_string(info.index); });
+
+TEST_F(RunControl, ReloadingKeepsTheRecordAndEmptiesTheDisplays) {
+    click(form().Command1);
+    trial(0.0f, 0.0f);
+    trial(0.5f, 0.0f);
+    form().Timer1_Timer();
+    click(form().Command3);
+    ASSERT_EQ(form().koma, 1);
+    const auto entry = wariai3(1);
+
+    form().Unload();
+    EXPECT_FALSE(form().isLoaded());
+    form().Show();
+
+    EXPECT_EQ(kaisuu1, 1);
+    EXPECT_EQ(kaisuu3, 1);
+    EXPECT_EQ(wariai3(1), entry);
+    EXPECT_EQ(form().goukei, 2) << "the window object and its variables live on";
+    EXPECT_EQ(form().koma, 0);
+    EXPECT_TRUE(form().dosuu1.caption().isEmpty());
+    EXPECT_TRUE(form().Label17.caption().isEmpty());
+    EXPECT_EQ(phaseOf(form()), ready);
+}
+
+TEST_F(RunControl, RealTimersRunTrialsAndFlickerUntilStopped) {
+    scripted.draws().push(std::vector<float>(4000, 0.25f));
+    forms::Timer::holdTicks(false);
+    click(form().Command1);
+    QTRY_VERIFY_WITH_TIMEOUT(form().goukei.value() >= 5, 10000);
+    click(form().Command3);
+    const int total = form().goukei.value();
+    EXPECT_EQ(kaisuu1.value(), total);
+    EXPECT_EQ(form().dosuu1.caption().toInt(), total);
+    QTest::qWait(50);
+    EXPECT_EQ(form().goukei.value(), total) << "no trial after the stop";
+}

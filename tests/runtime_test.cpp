@@ -1,0 +1,145 @@
+#include "support/ProgramFixture.h"
+
+#include "forms/Activation.h"
+#include "forms/Form.h"
+#include "forms/Timer.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// A bare window of the program that counts its activations.
+class CountingForm : public forms::Form {
+  public:
+    explicit CountingForm(const char* caption)
+        : Form({QString::fromLatin1(caption), {0, 0, 1500, 1500}}) {}
+    int activations = 0;
+
+  protected:
+    void Form_Activate() override { ++activations; }
+};
+
+class SlowTickForm : public forms::Form {
+  public:
+    SlowTickForm() : Form({QStringLiteral("slow"), {0, 0, 1500, 1500}}), timer(*this, {1, true}) {
+        timer.onTimer([this] {
+            ++ticks;
+            maxDepth = std::max(maxDepth, ++depth);
+            QThread::msleep(3); // longer than the period: the next tick falls due inside
+            forms::DoEvents();
+            --depth;
+        });
+    }
+    forms::Timer timer;
+    int ticks = 0, depth = 0, maxDepth = 0;
+};
+
+class Runtime : public testing::Test {
+  protected:
+    void SetUp() override {
+        forms::restartForTests();
+        forms::setErrorReporter([this](const forms::RuntimeError& e) { reported = e.number(); });
+    }
+    void TearDown() override {
+        forms::restartForTests();
+        forms::setErrorReporter(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::optional<forms::ErrorNumber> reported;
+};
+
+} // namespace
+
+TEST_F(Runtime, AnErrorIsReportedAndEndsTheProgram) {
+    CountingForm window("w");
+    forms::dispatch([&] { window.Show(); });
+    forms::dispatch([] { forms::raise(forms::ErrorNumber::SubscriptOutOfRange); });
+    EXPECT_EQ(reported, forms::ErrorNumber::SubscriptOutOfRange);
+    EXPECT_TRUE(forms::hasEnded());
+    EXPECT_EQ(forms::exitStatus(), 1);
+    EXPECT_FALSE(window.isLoaded());
+}
+
+TEST_F(Runtime, TheErrorReportNamesNumberAndMessage) {
+    const forms::RuntimeError error(forms::ErrorNumber::Overflow);
+    EXPECT_EQ(error.report(), QStringLiteral("実行時エラー '6':\n\nオーバーフローしました。"));
+}
+
+TEST_F(Runtime, NoHandlerRunsAfterAnErrorInsideAPause) {
+    CountingForm window("w");
+    forms::dispatch([&] { window.Show(); });
+    bool outerWentOn = false;
+    forms::dispatch([&] {
+        QTimer::singleShot(0, window.window(), [] {
+            forms::dispatch([] { forms::raise(forms::ErrorNumber::Overflow); });
+        });
+        forms::DoEvents();
+        outerWentOn = true;
+    });
+    EXPECT_EQ(reported, forms::ErrorNumber::Overflow);
+    EXPECT_FALSE(outerWentOn) << "the handler that paused must not go on after the end";
+}
+
+TEST_F(Runtime, TheProgramEndsOnlyOnceTheHandlerHasReturned) {
+    CountingForm first("first"), second("second");
+    forms::dispatch([&] { first.Show(); });
+    forms::dispatch([&] {
+        first.Unload();
+        EXPECT_FALSE(forms::hasEnded()) << "no window for a moment is not the end";
+        second.Show();
+    });
+    EXPECT_FALSE(forms::hasEnded());
+    forms::dispatch([&] { second.Unload(); });
+    EXPECT_TRUE(forms::hasEnded());
+    EXPECT_EQ(forms::exitStatus(), 0);
+}
+
+TEST_F(Runtime, ActivationRunsOnlyWhenItMovesBetweenTheProgramsWindows) {
+    CountingForm first("first"), second("second");
+    auto& tracker = forms::ActivationTracker::instance();
+    forms::dispatch([&] { first.Show(); });
+    EXPECT_EQ(first.activations, 1);
+    forms::dispatch([&] { second.Show(); });
+    EXPECT_EQ(second.activations, 1);
+
+    tracker.platformActivated(nullptr);                         // the user goes to another program
+    tracker.platformActivated(second.window()->windowHandle()); // and comes back
+    EXPECT_EQ(second.activations, 1);
+
+    tracker.platformActivated(first.window()->windowHandle());
+    EXPECT_EQ(first.activations, 2);
+    forms::dispatch([&] { first.Show(); }); // already active: nothing
+    EXPECT_EQ(first.activations, 2);
+}
+
+TEST_F(Runtime, UnloadingTheActiveWindowActivatesTheLastOne) {
+    CountingForm first("first"), second("second");
+    forms::dispatch([&] { first.Show(); });
+    forms::dispatch([&] { second.Show(); });
+    forms::dispatch([&] { second.Unload(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first.activations, 2);
+    EXPECT_EQ(forms::ActivationTracker::instance().active(), &first);
+}
+
+TEST_F(Runtime, ATickDueInsideItsOwnHandlerComesAfterIt) {
+    SlowTickForm window;
+    forms::dispatch([&] { window.Show(); });
+    QTRY_VERIFY_WITH_TIMEOUT(window.ticks >= 5, 10000);
+    EXPECT_EQ(window.maxDepth, 1) << "ticks never nest";
+}
+
+TEST_F(Runtime, EndClosesEveryWindowAndRefusesHandlers) {
+    CountingForm first("first"), second("second");
+    forms::dispatch([&] { first.Show(); });
+    forms::dispatch([&] { second.Show(); });
+    forms::dispatch([] { forms::End(); });
+    EXPECT_FALSE(first.isLoaded());
+    EXPECT_FALSE(second.isLoaded());
+    EXPECT_EQ(forms::exitStatus(), 0);
+    bool ran = false;
+    forms::dispatch([&] { ran = true; });
+    EXPECT_FALSE(ran);
+}

@@ -1,0 +1,158 @@
+#include "Form1Layout.h"
+#include "Fonts.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+namespace ui {
+
+using forms::Border;
+using forms::Colour;
+using forms::ControlDesign;
+using forms::ControlKind;
+using forms::TextStyle;
+using Role = forms::Colour::Role;
+
+namespace {
+
+constexpr Qt::Alignment centred = Qt::AlignCenter;
+
+const TextStyle cell{{msPGothic, 15.75, 700},
+                     Colour::system(Role::ButtonText),
+                     Colour::fromRgb(255, 255, 255),
+                     Border::Sunken3D,
+                     centred};
+const TextStyle heading{{msPGothic, 15.75, 700},
+                        Colour::system(Role::ButtonText),
+                        Colour::system(Role::Face3D),
+                        Border::None,
+                        centred};
+const TextStyle title{{msPGothic, 15.75, 700},
+                      Colour::system(Role::WindowText),
+                      Colour::fromRgb(255, 192, 192),
+                      Border::FlatSingle,
+                      centred};
+const TextStyle largeButton{{msPGothic, 12, 700}, {}, {}, Border::None, centred};
+const TextStyle smallButton{{msPGothic, 11.25, 400}, {}, {}, Border::None, centred};
+
+constexpr Colour headsText = Colour::fromRgb(0, 0, 255);
+constexpr Colour tailsText = Colour::fromRgb(255, 0, 0);
+
+ControlDesign label(const char* name, const QString& caption, forms::TwipsRect geometry,
+                    const TextStyle& style, int tabIndex, Colour fore = {}) {
+    return {
+        QString::fromLatin1(name), ControlKind::Label, caption, geometry, &style, fore, tabIndex};
+}
+
+ControlDesign button(const char* name, const QString& caption, forms::TwipsRect geometry,
+                     const TextStyle& style, int tabIndex, bool visible = true) {
+    return {QString::fromLatin1(name),
+            ControlKind::CommandButton,
+            caption,
+            geometry,
+            &style,
+            {},
+            tabIndex,
+            visible};
+}
+
+ControlDesign coinBox(const char* name, int left) {
+    ControlDesign row;
+    row.name = QString::fromLatin1(name);
+    row.kind = ControlKind::Image;
+    row.geometry = {left, 720, 1215, 975};
+    return row;
+}
+
+// One cell of the outcome table, by column (0 to 4) and row (0 to 3).
+ControlDesign tableCell(const char* name, const QString& caption, int column, int row, int tabIndex,
+                        Colour fore = {}) {
+    return label(name, caption, {240 + 1200 * column, 2400 + 360 * row, 1215, 375}, cell, tabIndex,
+                 fore);
+}
+
+std::vector<ControlDesign> makeLayout() {
+    const QString omote = QStringLiteral("表");
+    const QString ura = QStringLiteral("裏");
+    std::vector<ControlDesign> rows = {
+        // The top bar.
+        button("Command4", QStringLiteral("終了"), {0, 0, 855, 375}, smallButton, 25),
+        label("Label15", QStringLiteral("ポルテミカ"), {1800, 0, 2895, 375}, title, 28),
+        button("Command7", QStringLiteral("HELP"), {4800, 0, 855, 375}, smallButton, 32),
+        button("Command5", QStringLiteral("初期化"), {5640, 0, 855, 375}, smallButton, 26),
+        {QStringLiteral("Line1"),
+         ControlKind::Line,
+         {},
+         {0, 360, 6480, 0},
+         nullptr,
+         Colour::system(Role::WindowText)},
+        // The coins; index 0 of each pair is heads, index 1 tails.
+        coinBox("coin1(0)", 1560),
+        coinBox("coin1(1)", 1560),
+        coinBox("coin2(0)", 3840),
+        coinBox("coin2(1)", 3840),
+        label("Label1", QStringLiteral("コイン１"), {1560, 1800, 1215, 375}, heading, 0),
+        label("Label2", QStringLiteral("コイン２"), {3840, 1800, 1215, 375}, heading, 1),
+        // The outcome table, one outcome a column.
+        tableCell("Label3", QStringLiteral("コイン１"), 0, 0, 4),
+        tableCell("Label4", QStringLiteral("コイン２"), 0, 1, 5),
+        tableCell("Label5", omote, 1, 0, 6, headsText),
+        tableCell("Label6", omote, 1, 1, 7, headsText),
+        tableCell("Label7", omote, 2, 0, 8, headsText),
+        tableCell("Label8", omote, 3, 1, 9, headsText),
+        tableCell("Label9", ura, 2, 1, 10, tailsText),
+        tableCell("Label10", ura, 3, 0, 11, tailsText),
+        tableCell("Label11", ura, 4, 0, 12, tailsText),
+        tableCell("Label12", ura, 4, 1, 13, tailsText),
+        tableCell("Label13", QStringLiteral("度　数"), 0, 2, 14),
+        tableCell("dosuu1", {}, 1, 2, 15),
+        tableCell("dosuu2", {}, 2, 2, 16),
+        tableCell("dosuu3", {}, 3, 2, 17),
+        tableCell("dosuu4", {}, 4, 2, 18),
+        tableCell("Label14", QStringLiteral("確　率"), 0, 3, 19),
+        tableCell("kaku1", {}, 1, 3, 20),
+        tableCell("kaku2", {}, 2, 3, 21),
+        tableCell("kaku3", {}, 3, 3, 22),
+        tableCell("kaku4", {}, 4, 3, 23),
+        // The number of trials and the run buttons.
+        label("Label16", QStringLiteral("実験回数"), {240, 4080, 1575, 375}, cell, 29),
+        label("Label17", {}, {240, 4440, 1575, 375}, cell, 30),
+        button("Command3", QStringLiteral("実験停止"), {2280, 4440, 1575, 495}, largeButton, 24),
+        button("Command1", QStringLiteral("実験開始"), {4320, 4440, 1575, 495}, largeButton, 2),
+        button("Command6", QStringLiteral("グラフ表示"), {240, 5040, 1575, 375}, largeButton, 31),
+        // Never seen: the trial's button and the chime player.
+        button("Command2", QStringLiteral("コインが止まる"), {120, 1320, 1095, 615}, largeButton, 3,
+               false),
+        {QStringLiteral("MMControl1"),
+         ControlKind::MediaControl,
+         {},
+         {2520, 5040, 3540, 330},
+         nullptr,
+         {},
+         27,
+         false},
+    };
+    return rows;
+}
+
+} // namespace
+
+const forms::FormDesign& form1Design() {
+    static const forms::FormDesign design{QStringLiteral(" ポルテミカ"), {3945, 2655, 6510, 5610}};
+    return design;
+}
+
+const std::vector<ControlDesign>& form1Layout() {
+    static const std::vector<ControlDesign> rows = makeLayout();
+    return rows;
+}
+
+const ControlDesign& form1Control(QStringView name) {
+    const auto& rows = form1Layout();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [name](const ControlDesign& r) { return r.name == name; });
+    Q_ASSERT_X(row != rows.end(), "form1Control", "no such control in the layout");
+    return *row;
+}
+
+} // namespace ui
