@@ -1,13 +1,17 @@
 #include "FormWindow.h"
 #include "Form.h"
 #include "Line.h"
+#include "SystemColours.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
 namespace forms {
 
-FormWindow::FormWindow(Form& form) : form_(form) {}
+FormWindow::FormWindow(Form& form) : form_(form) {
+    // The window and every control on it take the system colours from here.
+    setPalette(SystemColours::palette());
+}
 
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
