@@ -2,9 +2,12 @@
 #include "Windows.h"
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
+#include "ui/CoinPictures.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 void prepareApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("porutemika"));
@@ -12,6 +15,8 @@ void prepareApplication(QApplication& application) {
     // when the program ends.
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
+    // The program's own icon; windows with none of their own still show the window system's.
+    application.setWindowIcon(QIcon(QPixmap::fromImage(ui::programIcon())));
 }
 
 int runProgram() {
