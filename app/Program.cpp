@@ -2,6 +2,7 @@
 #include "Windows.h"
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
+#include "forms/SystemColours.h"
 #include "ui/CoinPictures.h"
 #include "ui/Fonts.h"
 
@@ -15,6 +16,8 @@ void prepareApplication(QApplication& application) {
     // when the program ends.
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
+    // Message boxes too, not only the forms' windows, in the program's system colours.
+    application.setPalette(forms::SystemColours::palette());
     // The program's own icon; windows with none of their own still show the window system's.
     application.setWindowIcon(QIcon(QPixmap::fromImage(ui::programIcon())));
 }
