@@ -16,6 +16,15 @@ namespace {
 
 constexpr int generously = 10000; // milliseconds
 
+// A table's case goes by its name in test listings.
+template <class Case>
+concept NamedCase = requires(const Case& c) {
+    c.name;
+};
+template <NamedCase Case> void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 bool loaded(QSoundEffect* player) {
     return QTest::qWaitFor([player] { return player->status() == QSoundEffect::Ready; },
                            generously);
@@ -52,6 +61,8 @@ TEST_F(ChimePlayer, SoundsTheFileNamedWithoutAFolderFromTheCurrentFolder) {
     EXPECT_FALSE(reportedError);
 }
 
+namespace {
+
 struct RestartCase {
     const char* name;
     const char* first;
@@ -59,6 +70,8 @@ struct RestartCase {
 };
 
 class ChimeAfterChime : public ChimePlayer, public testing::WithParamInterface<RestartCase> {};
+
+} // namespace
 
 TEST_P(ChimeAfterChime, StopsTheEarlierChimeAndPlaysItsOwnFromTheStart) {
     const QString first = QString::fromLatin1(GetParam().first);

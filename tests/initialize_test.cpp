@@ -23,6 +23,15 @@ namespace {
 
 const QString pinpon = QStringLiteral("pinpon.wav");
 
+// A table's case goes by its name in test listings.
+template <class Case>
+concept NamedCase = requires(const Case& c) {
+    c.name;
+};
+template <NamedCase Case> void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 constexpr Phase initializedAfterUserStop = ready;
 constexpr Phase initializedAfterLimit{false, false, true, false, true, true, false, false};
 
