@@ -31,6 +31,7 @@ Form1::Form1()
     Command2.onClick([this] { Command2_Click(); });
     Command3.onClick([this] { Command3_Click(); });
     Command5.onClick([this] { Command5_Click(); });
+    Command6.onClick([this] { Command6_Click(); });
     Timer1.onTimer([this] { Timer1_Timer(); });
     Timer2.onTimer([this] { Timer2_Timer(); });
 }
