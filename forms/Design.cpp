@@ -1,6 +1,9 @@
 #include "Design.h"
 #include "SystemColours.h"
 
+#include <QtGlobal>
+#include <algorithm>
+
 namespace forms {
 
 QColor Colour::resolve() const {
@@ -18,6 +21,13 @@ QColor Colour::resolve() const {
         return QColor(SystemColours::windowBackground);
     }
     return {};
+}
+
+const ControlDesign& controlNamed(const std::vector<ControlDesign>& rows, QStringView name) {
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [name](const ControlDesign& r) { return r.name == name; });
+    Q_ASSERT_X(row != rows.end(), "controlNamed", "no such control in the layout");
+    return *row;
 }
 
 } // namespace forms

@@ -1,6 +1,8 @@
 #include "Line.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 namespace forms {
 
@@ -12,13 +14,17 @@ void Line::paint(QPainter& painter) const {
     const QPoint from(pixels(g.left), pixels(g.top));
     const QPoint to(pixels(g.left + g.width), pixels(g.top + g.height));
     const int width = design_.lineWidth;
-    // Level and upright lines cover whole pixel rows or columns, sharp at any pixel ratio.
-    if (from.y() == to.y() || from.x() == to.x()) {
-        const QRect span = QRect(from, to).normalized();
-        const int before = (width - 1) / 2;
-        painter.fillRect(from.y() == to.y()
-                             ? QRect(span.left(), span.top() - before, span.width(), width)
-                             : QRect(span.left() - before, span.top(), width, span.height()),
+    // Level and upright lines cover whole pixel rows or columns, centred on the line as a pen
+    // would be and ending before their end point, so they stay sharp at any pixel ratio.
+    if (from.y() == to.y()) {
+        const int left = std::min(from.x(), to.x());
+        painter.fillRect(QRect(left, from.y() - width / 2, std::abs(to.x() - from.x()), width),
+                         colour);
+        return;
+    }
+    if (from.x() == to.x()) {
+        const int top = std::min(from.y(), to.y());
+        painter.fillRect(QRect(from.x() - width / 2, top, width, std::abs(to.y() - from.y())),
                          colour);
         return;
     }
