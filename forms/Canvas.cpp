@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "Borders.h"
 
 #include <QPainter>
 #include <cmath>
@@ -17,6 +18,13 @@ const QPointF pixelCentre(0.5, 0.5);
 
 void Canvas::recordOperations(bool on) {
     recording = on;
+}
+
+void Canvas::setBorder(Border border) {
+    border_ = border;
+    const int width = borderWidth(border);
+    setContentsMargins(width, width, width, width);
+    update();
 }
 
 void Canvas::setUp(CanvasScale scale) {
@@ -107,7 +115,7 @@ void Canvas::clear() {
 void Canvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QRectF(contentsRect()), picture_);
-    drawFrame(&painter);
+    drawBorder(painter, rect(), border_);
 }
 
 } // namespace forms

@@ -30,6 +30,8 @@ struct CanvasOperation {
 class Canvas : public QFrame {
   public:
     explicit Canvas(QWidget* parent) : QFrame(parent) {}
+    // The border around the drawing area, drawn as the classic desktop draws it.
+    void setBorder(Border border);
     // Starts the picture in the background colour, once geometry, border and colours are set.
     void setUp(CanvasScale scale);
 
@@ -61,6 +63,7 @@ class Canvas : public QFrame {
     void record(CanvasOperation operation);
     void draw(QPointF from, QPointF to, QRgb colour);
 
+    Border border_ = Border::None;
     CanvasScale scale_;
     QImage picture_;
     QPointF current_;
