@@ -5,6 +5,7 @@
 #include "app/Windows.h"
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
+#include "graph/Form2.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,17 @@ const std::vector<Shot> shots = {
      [] {
          mainWindow().Show();
          return mainWindow().window();
+     }},
+    {"graph",
+     [] {
+         // After a run to the limit, so that every curve has its full length.
+         Form1& main = mainWindow();
+         main.Show();
+         main.Command1_Click();
+         while (main.Timer2.isEnabled())
+             main.Timer2_Timer();
+         main.Command6_Click();
+         return graphWindow().window();
      }},
 };
 
