@@ -134,19 +134,21 @@ FontExpectation fontOf(Style style) {
     }
 }
 
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The window rendered at a device pixel ratio, read back in window pixels: each window pixel
-// must come out as one solid block of device pixels, or the drawing is not sharp there.
+// A widget rendered at a device pixel ratio, by default the screen's, read back in window
+// pixels: each must come out as one solid block of device pixels, or the drawing is not sharp.
 class Rendering {
   public:
-    Rendering(QWidget* window, int ratio)
-        : image_(window->size() * ratio, QImage::Format_RGB32), ratio_(ratio) {
+    explicit Rendering(QWidget* widget) : Rendering(widget, qRound(widget->devicePixelRatioF())) {}
+    Rendering(QWidget* widget, int ratio)
+        : image_(widget->size() * ratio, QImage::Format_RGB32), ratio_(ratio) {
         image_.setDevicePixelRatio(ratio);
-        window->render(&image_);
+        widget->render(&image_);
     }
+
+    int width() const { return image_.width() / ratio_; }
+    int height() const { return image_.height() / ratio_; }
+    int ratio() const { return ratio_; }
+    const QImage& devicePixels() const { return image_; }
 
     QRgb at(int x, int y) const {
         const QRgb first = image_.pixel(x * ratio_, y * ratio_);
@@ -156,6 +158,7 @@ class Rendering {
                     << "blurred at " << x << "," << y;
         return first;
     }
+    QRgb at(QPoint p) const { return at(p.x(), p.y()); }
 
   private:
     QImage image_;
@@ -205,32 +208,32 @@ class LiveLayout : public ProgramFixture, public testing::WithParamInterface<Exp
         EXPECT_RGB(box->palette().color(QPalette::WindowText).rgb(), e.fore);
         expectFont(box, e.style);
 
-        const QImage image = grabbed(box);
+        const Rendering image(box);
         const int r = image.width() - 1, b = image.height() - 1;
         switch (e.style) {
         case Style::Cell: // the sunken edge, two pixels, on white
-            EXPECT_RGB(image.pixel(0, 0), darkGray);
-            EXPECT_RGB(image.pixel(r, 0), white);
-            EXPECT_RGB(image.pixel(0, b), white);
-            EXPECT_RGB(image.pixel(r, b), white);
-            EXPECT_RGB(image.pixel(1, 1), black);
-            EXPECT_RGB(image.pixel(r - 1, 1), face3D);
-            EXPECT_RGB(image.pixel(r - 1, b - 1), face3D);
-            EXPECT_RGB(image.pixel(1, b / 2), black);
-            EXPECT_RGB(image.pixel(2, b - 2), white);
-            EXPECT_RGB(image.pixel(r - 2, 2), white);
+            EXPECT_RGB(image.at(0, 0), darkGray);
+            EXPECT_RGB(image.at(r, 0), white);
+            EXPECT_RGB(image.at(0, b), white);
+            EXPECT_RGB(image.at(r, b), white);
+            EXPECT_RGB(image.at(1, 1), black);
+            EXPECT_RGB(image.at(r - 1, 1), face3D);
+            EXPECT_RGB(image.at(r - 1, b - 1), face3D);
+            EXPECT_RGB(image.at(1, b / 2), black);
+            EXPECT_RGB(image.at(2, b - 2), white);
+            EXPECT_RGB(image.at(r - 2, 2), white);
             break;
         case Style::Heading: // no border on the window's own face
-            EXPECT_RGB(image.pixel(0, 0), face3D);
-            EXPECT_RGB(image.pixel(r, b), face3D);
-            EXPECT_RGB(image.pixel(0, b), face3D);
+            EXPECT_RGB(image.at(0, 0), face3D);
+            EXPECT_RGB(image.at(r, b), face3D);
+            EXPECT_RGB(image.at(0, b), face3D);
             break;
         case Style::Title: // one flat black line round the pink
             for (const QPoint p : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b),
                                    QPoint(r / 2, 0), QPoint(0, b / 2), QPoint(r, b / 2)})
-                EXPECT_RGB(image.pixel(p), black);
-            EXPECT_RGB(image.pixel(1, 1), pink);
-            EXPECT_RGB(image.pixel(r - 1, b - 1), pink);
+                EXPECT_RGB(image.at(p), black);
+            EXPECT_RGB(image.at(1, 1), pink);
+            EXPECT_RGB(image.at(r - 1, b - 1), pink);
             break;
         default:
             FAIL() << "not a label style";
@@ -251,17 +254,18 @@ class LiveLayout : public ProgramFixture, public testing::WithParamInterface<Exp
         const QImage picture = e.face == Face::Heads ? ui::headsPicture() : ui::tailsPicture();
         EXPECT_EQ(view->picture(), picture);
         view->show(); // to draw the hidden one of the pair too
-        const QImage image = grabbed(view);
-        ASSERT_EQ(image.size(), QSize(81, 65));
+        const Rendering image(view);
+        ASSERT_EQ(QSize(image.width(), image.height()), QSize(81, 65));
         // Stretched over the whole box, gray corners included.
         for (const QPoint p : {QPoint(0, 0), QPoint(80, 0), QPoint(0, 64), QPoint(80, 64)})
-            EXPECT_RGB(image.pixel(p), face3D);
-        EXPECT_RGB(image.pixel(40, 3), black);  // the ring, top
-        EXPECT_RGB(image.pixel(4, 32), black);  // left
-        EXPECT_RGB(image.pixel(76, 32), black); // right
-        EXPECT_RGB(image.pixel(40, 61), black); // bottom
-        const QImage scaled = picture.scaled(81, 65);
-        EXPECT_EQ(image, scaled.convertToFormat(QImage::Format_RGB32));
+            EXPECT_RGB(image.at(p), face3D);
+        EXPECT_RGB(image.at(40, 3), black);  // the ring, top
+        EXPECT_RGB(image.at(4, 32), black);  // left
+        EXPECT_RGB(image.at(76, 32), black); // right
+        EXPECT_RGB(image.at(40, 61), black); // bottom
+        // Sharp: each pixel of the picture a solid block, no shades between.
+        const QImage scaled = picture.scaled(image.devicePixels().size());
+        EXPECT_EQ(image.devicePixels(), scaled.convertToFormat(QImage::Format_RGB32));
     }
 };
 
@@ -278,7 +282,7 @@ TEST_P(LiveLayout, ControlStandsAsDesigned) {
     QWidget* window = form().window();
     if (e.kind == Kind::Line) {
         // Along the top bar's bottom row, seen only in the gaps between its controls.
-        const Rendering shown(window, 1);
+        const Rendering shown(window);
         for (const int x : {60, 100, 315}) {
             EXPECT_RGB(shown.at(x, 24), black);
             EXPECT_RGB(shown.at(x, 23), face3D);
@@ -336,7 +340,7 @@ TEST_F(MainWindow, StandsAtItsFixedPlaceWithItsCaptionFaceAndIcon) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral(" ポルテミカ"));
     EXPECT_EQ(window->geometry(), QRect(263, 177, 434, 374));
     EXPECT_RGB(window->palette().color(QPalette::Window).rgb(), face3D);
-    EXPECT_RGB(Rendering(window, 1).at(5, 100), face3D);
+    EXPECT_RGB(Rendering(window).at(5, 100), face3D);
     EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
               ui::headsPicture());
 }
@@ -366,8 +370,8 @@ TEST_F(MainWindow, EnlargingTheFrameMovesNothingAndShowsTheFace) {
     QCoreApplication::processEvents();
     for (const auto& [child, geometry] : before)
         EXPECT_EQ(child->geometry(), geometry);
-    EXPECT_RGB(Rendering(window, 1).at(650, 550), face3D);
-    EXPECT_RGB(Rendering(window, 1).at(450, 24), face3D); // the rule stays as long as it was
+    EXPECT_RGB(Rendering(window).at(650, 550), face3D);
+    EXPECT_RGB(Rendering(window).at(450, 24), face3D); // the rule stays as long as it was
 }
 
 // Known points of the whole window, at 1x and drawn sharp at 2x.
