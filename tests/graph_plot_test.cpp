@@ -205,8 +205,9 @@ TEST_F(MoreTrials, TheOldLastSegmentStaysVisible) {
     const QImage after = graph().Picture1.picture();
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) != white)
+            if (before.pixel(x, y) != white) {
                 ASSERT_NE(after.pixel(x, y), white) << "erased at " << x << ", " << y;
+            }
         }
 }
 
