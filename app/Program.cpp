@@ -1,10 +1,12 @@
 #include "Program.h"
 #include "Windows.h"
 #include "experiment/Form1.h"
+#include "forms/PlatformTranslations.h"
 #include "forms/Runtime.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
+#include <QLocale>
 
 void prepareApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("porutemika"));
@@ -12,6 +14,8 @@ void prepareApplication(QApplication& application) {
     // when the program ends.
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
+    // The message box's Yes and No in the words of the user's desktop.
+    forms::installPlatformTranslations(QLocale::system());
 }
 
 int runProgram() {
