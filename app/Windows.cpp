@@ -1,10 +1,12 @@
 #include "Windows.h"
 #include "experiment/Form1.h"
+#include "help/Form4.h"
 
 #include <QtGlobal>
 
 struct Windows::Objects {
     Form1 form1;
+    Form4 form4;
 };
 
 namespace {
@@ -22,4 +24,8 @@ Windows::~Windows() {
 
 Form1& mainWindow() {
     return current->form1;
+}
+
+Form4& helpWindow() {
+    return current->form4;
 }

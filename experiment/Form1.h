@@ -44,6 +44,9 @@ class Form1 : public forms::Form {
     void Command3_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+    void Command4_Click();
+    void Command7_Click();
+    void Form_QueryUnload(bool& cancel) override;
 
   private:
     void showRestingFaces();

@@ -1,0 +1,146 @@
+#include "support/ModalBoxAnswerer.h"
+#include "support/ProgramFixture.h"
+#include "support/Snapshots.h"
+
+#include "forms/Activation.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// Stands in for the graph window: a window of the program open beside the main window.
+class GraphStandIn : public forms::Form {
+  public:
+    GraphStandIn() : Form({QStringLiteral("graph"), {10500, 2655, 3000, 3000}}) {}
+    int activations = 0;
+
+  protected:
+    void Form_Activate() override { ++activations; }
+};
+
+// The two ways to ask to quit: the quit button, and the main window's title-bar close.
+enum class Way { QuitButton, TitleBar };
+
+} // namespace
+
+class Quit : public ProgramFixture {
+  public:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        // Counts and shares on display, stopped by the user, the graph window open beside.
+        click(form().Command1);
+        trial(0.0f, 0.0f);
+        trial(0.5f, 0.0f);
+        click(form().Command3);
+        forms::dispatch([this] {
+            graph.Show();
+            form().Show();
+        });
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form().window());
+    }
+
+    void click(forms::CommandButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
+    void askToQuit(Way way) {
+        if (way == Way::QuitButton)
+            click(form().Command4);
+        else
+            form().window()->close();
+    }
+
+    GraphStandIn graph;
+};
+
+TEST_F(Quit, AsksWhetherToEndWithYesAndNoAndYesTheDefault) {
+    ModalBoxAnswerer answerer(ModalBoxAnswerer::click(QMessageBox::No));
+    click(form().Command4);
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    const SeenBox& box = answerer.seen().front();
+    EXPECT_EQ(box.text, QStringLiteral("終了していいですか？"));
+    EXPECT_EQ(box.title, QStringLiteral("ポルテミカ"));
+    EXPECT_EQ(box.buttonCount, 2);
+    EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.defaultButton, QMessageBox::Yes);
+    EXPECT_EQ(box.focusedButton, QMessageBox::Yes);
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+}
+
+namespace {
+
+struct AnswerCase {
+    const char* name;
+    ModalBoxAnswerer::Reply reply;
+    bool ends;
+};
+
+const AnswerCase answers[] = {
+    {"ClickYes", ModalBoxAnswerer::click(QMessageBox::Yes), true},
+    {"EnterAtOnce", ModalBoxAnswerer::press(Qt::Key_Return), true},
+    {"ClickNo", ModalBoxAnswerer::click(QMessageBox::No), false},
+    {"Escape", ModalBoxAnswerer::press(Qt::Key_Escape), false},
+    {"CloseTheBox", ModalBoxAnswerer::closeBox(), false},
+};
+
+class Answers : public Quit, public testing::WithParamInterface<std::tuple<Way, AnswerCase>> {};
+
+} // namespace
+
+TEST_P(Answers, EndTheProgramOnYesAndChangeNothingOtherwise) {
+    const auto [way, answer] = GetParam();
+    const MainWindowState windowBefore = stateOf(form());
+    const RecordState recordBefore = recordState();
+    const QRect graphBefore = graph.window()->geometry();
+    const int graphActivations = graph.activations;
+    ModalBoxAnswerer answerer(answer.reply);
+
+    askToQuit(way);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    if (answer.ends) {
+        EXPECT_TRUE(forms::hasEnded());
+        EXPECT_EQ(forms::exitStatus(), 0);
+        EXPECT_FALSE(form().isLoaded());
+        EXPECT_FALSE(graph.isLoaded()) << "the graph window closes with the main window";
+        EXPECT_EQ(graph.activations, graphActivations) << "no handler runs after the end";
+        return;
+    }
+    EXPECT_FALSE(forms::hasEnded());
+    ASSERT_TRUE(form().isLoaded());
+    EXPECT_EQ(stateOf(form()), windowBefore);
+    EXPECT_EQ(recordState(), recordBefore);
+    ASSERT_TRUE(graph.isLoaded());
+    EXPECT_TRUE(graph.window()->isVisible());
+    EXPECT_EQ(graph.window()->geometry(), graphBefore);
+
+    askToQuit(way);
+    EXPECT_EQ(answerer.seen().size(), 2u) << "asked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Answers,
+                         testing::Combine(testing::Values(Way::QuitButton, Way::TitleBar),
+                                          testing::ValuesIn(answers)),
+                         [](const auto& info) {
+                             const Way way = std::get<0>(info.param);
+                             return std::string(way == Way::QuitButton ? "QuitButton"
+                                                                       : "TitleBar") +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST_F(Quit, TheTitleBarCloseDuringARunDoesNothing) {
+    ModalBoxAnswerer answerer(ModalBoxAnswerer::click(QMessageBox::Yes));
+    click(form().Command1);
+    const MainWindowState running = stateOf(form());
+    ASSERT_FALSE(form().Command4.isEnabled());
+
+    form().window()->close();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(answerer.seen().empty()) << "no question while the quit button is disabled";
+    EXPECT_FALSE(forms::hasEnded());
+    ASSERT_TRUE(form().isLoaded());
+    EXPECT_TRUE(form().window()->isVisible());
+    EXPECT_EQ(stateOf(form()), running);
+}
