@@ -55,7 +55,18 @@ struct TextStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-enum class ControlKind { Label, CommandButton, Image, Line, MediaControl };
+enum class ControlKind { Label, CommandButton, Image, Line, MediaControl, PictureBox };
+
+// A canvas's own coordinates over its drawing area: the left and top edges' values and the
+// extent across and down. An empty scale measures in twips from the top-left corner.
+struct CanvasScale {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+
+    bool isTwips() const { return width == 0 || height == 0; }
+};
 
 // One row of a window's layout table. A line runs from (left, top) to (left + width, top +
 // height); its colour is the style's fore colour and its width the style's border width.
@@ -70,12 +81,14 @@ struct ControlDesign {
     bool visible = true;
     int lineWidth = 1;             // lines only, in pixels
     QImage (*picture)() = nullptr; // images only
+    CanvasScale scale{};           // picture boxes only
 };
 
 struct FormDesign {
     QString caption;
     TwipsRect clientArea; // left and top from the screen's top-left corner
     QImage (*icon)() = nullptr;
+    FontDesign font{}; // the window's default font for its controls; empty: the platform's
 };
 
 } // namespace forms

@@ -3,6 +3,7 @@
 
 #include <QTime>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace forms::lang {
@@ -63,6 +64,18 @@ QString Format(Single value, QStringView pattern) {
     if (places > 0)
         text += u'.' + QString::number(units % divisor).rightJustified(places, u'0');
     return (value < 0 && units != 0) ? u'-' + text : text;
+}
+
+QRgb QBColor(Integer index) {
+    static constexpr std::array<QRgb, 16> palette = {
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+    };
+    if (index.value() < 0 || index.value() >= static_cast<int>(palette.size()))
+        raise(ErrorNumber::InvalidProcedureCall);
+    return palette[static_cast<std::size_t>(index.value())];
 }
 
 } // namespace forms::lang
