@@ -7,13 +7,17 @@
 using help::form4Layout;
 
 Form4::Form4()
-    : Form(form4Layout().window), Command1(*this, form4Layout().Command1),
-      Line1(*this, form4Layout().Line1) {
+    : Form(form4Layout().window), Picture1(*this, form4Layout().Picture1),
+      Command1(*this, form4Layout().Command1), Line1(*this, form4Layout().Line1) {
     Command1.onClick([this] { Command1_Click(); });
 }
 
+// Printed afresh at every activation, so that coming back from another window shows the text
+// once. Each line starts at the left edge; what is wider than the canvas is cut off.
 void Form4::Form_Activate() {
-    // Printed afresh at every activation, so coming back from another window shows it once.
+    Picture1.cls();
+    for (const QString& line : help::helpText())
+        Picture1.print(line);
 }
 
 void Form4::Command1_Click() {

@@ -3,6 +3,7 @@
 #include "forms/CommandButton.h"
 #include "forms/Form.h"
 #include "forms/Line.h"
+#include "forms/PictureBox.h"
 
 // The help window: states the problem that the experiment explores and what the main window's
 // buttons do. It takes the main window's place while it is open and gives it back, loaded
@@ -12,6 +13,7 @@ class Form4 : public forms::Form {
     Form4();
 
     // Controls, by their designer names.
+    forms::PictureBox Picture1;
     forms::CommandButton Command1;
     forms::Line Line1;
 

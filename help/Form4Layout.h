@@ -8,6 +8,7 @@ namespace help {
 
 struct Form4Layout {
     forms::FormDesign window;
+    forms::ControlDesign Picture1;
     forms::ControlDesign Command1;
     forms::ControlDesign Line1;
 };

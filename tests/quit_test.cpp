@@ -1,3 +1,4 @@
+#include "support/GraphStandIn.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/ProgramFixture.h"
 #include "support/Snapshots.h"
@@ -8,16 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// Stands in for the graph window: a window of the program open beside the main window.
-class GraphStandIn : public forms::Form {
-  public:
-    GraphStandIn() : Form({QStringLiteral("graph"), {10500, 2655, 3000, 3000}}) {}
-    int activations = 0;
-
-  protected:
-    void Form_Activate() override { ++activations; }
-};
 
 // The two ways to ask to quit: the quit button, and the main window's title-bar close.
 enum class Way { QuitButton, TitleBar };
