@@ -1,6 +1,5 @@
-#include "support/GraphStandIn.h"
-#include "support/ProgramFixture.h"
 #include "support/Snapshots.h"
+#include "support/StoppedRunFixture.h"
 
 #include "forms/Activation.h"
 #include "help/Form4.h"
@@ -8,7 +7,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QTest>
 
 using forms::CanvasOperation;
 using Kind = forms::CanvasOperation::Kind;
@@ -70,18 +68,17 @@ std::vector<CanvasOperation> sinceLastClear(const forms::PictureBox& canvas) {
 
 } // namespace
 
-class HelpWindow : public ProgramFixture {
+class HelpWindow : public StoppedRunFixture {
   public:
     void SetUp() override {
         forms::Canvas::recordOperations(true);
-        ProgramFixture::SetUp();
+        StoppedRunFixture::SetUp();
     }
     void TearDown() override {
-        ProgramFixture::TearDown();
+        StoppedRunFixture::TearDown();
         forms::Canvas::recordOperations(false);
     }
 
-    void click(forms::CommandButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
     void openHelp() { click(form().Command7); }
     void closeHelp() { click(helpWindow().Command1); }
 
@@ -99,8 +96,6 @@ class HelpWindow : public ProgramFixture {
                 << "line " << i + 1 << " starts at the left edge, one text line lower";
         }
     }
-
-    GraphStandIn graph;
 };
 
 TEST_F(HelpWindow, TheTextIsTheNineteenQuotedLines) {
@@ -198,14 +193,7 @@ class Exchange : public HelpWindow, public testing::WithParamInterface<Way> {
 } // namespace
 
 TEST_P(Exchange, GivesBackAFreshMainWindowAndKeepsTheRecordAndTheGraphWindow) {
-    click(form().Command1);
-    trial(0.0f, 0.0f);
-    trial(0.5f, 0.0f);
-    click(form().Command3);
-    forms::dispatch([this] {
-        graph.Show();
-        form().Show();
-    });
+    stopAfterTwoTrialsWithTheGraphOpen();
     form().koma = 1;
     const RecordState record = recordState();
     const QRect graphPlace = graph.window()->geometry();

@@ -1,12 +1,8 @@
-#include "support/GraphStandIn.h"
 #include "support/ModalBoxAnswerer.h"
-#include "support/ProgramFixture.h"
 #include "support/Snapshots.h"
+#include "support/StoppedRunFixture.h"
 
-#include "forms/Activation.h"
-
-#include <QApplication>
-#include <QTest>
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,32 +11,18 @@ enum class Way { QuitButton, TitleBar };
 
 } // namespace
 
-class Quit : public ProgramFixture {
+class Quit : public StoppedRunFixture {
   public:
     void SetUp() override {
-        ProgramFixture::SetUp();
-        // Counts and shares on display, stopped by the user, the graph window open beside.
-        click(form().Command1);
-        trial(0.0f, 0.0f);
-        trial(0.5f, 0.0f);
-        click(form().Command3);
-        forms::dispatch([this] {
-            graph.Show();
-            form().Show();
-        });
-        QCoreApplication::processEvents();
-        ASSERT_EQ(QApplication::activeWindow(), form().window());
+        StoppedRunFixture::SetUp();
+        stopAfterTwoTrialsWithTheGraphOpen();
     }
-
-    void click(forms::CommandButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
     void askToQuit(Way way) {
         if (way == Way::QuitButton)
             click(form().Command4);
         else
             form().window()->close();
     }
-
-    GraphStandIn graph;
 };
 
 TEST_F(Quit, AsksWhetherToEndWithYesAndNoAndYesTheDefault) {
