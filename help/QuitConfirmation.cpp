@@ -2,11 +2,13 @@
 #include "experiment/Form1.h"
 #include "forms/MessageBox.h"
 #include "forms/Runtime.h"
+#include "sound/Chime.h"
 
 using namespace forms::lang;
 
 void Form1::Command4_Click() {
-    // 1. The chime "endpinpon.wav"; the question follows at once.
+    // 1. The question follows at once, while the chime sounds.
+    sound::playChime(MMControl1, QStringLiteral("endpinpon.wav"));
     // 2.
     const MsgBoxAnswer answer = MsgBox(QStringLiteral("終了していいですか？"), MsgBoxStyle::YesNo,
                                        QStringLiteral("ポルテミカ"));

@@ -1,5 +1,7 @@
+#include "support/Chimes.h"
 #include "support/Snapshots.h"
 #include "support/StoppedRunFixture.h"
+#include "support/TemporaryCurrentFolder.h"
 
 #include "forms/Activation.h"
 #include "help/Form4.h"
@@ -152,11 +154,13 @@ TEST_F(HelpWindow, OpeningAgainShowsTheSameText) {
     expectTheHelpTextOnce();
 }
 
-TEST_F(HelpWindow, OpensInPlaceOfTheMainWindowWithTheCloseButtonFocused) {
+TEST_F(HelpWindow, ChimesThenOpensInPlaceOfTheMainWindowWithTheCloseButtonFocused) {
     openHelp();
     QCoreApplication::processEvents();
     EXPECT_FALSE(forms::hasEnded());
+    // A chime after the unloading would have loaded the main window again.
     EXPECT_FALSE(form().isLoaded());
+    EXPECT_EQ(assignmentsOf(form().MMControl1), chimeSequence(QStringLiteral("pinpon.wav")));
     ASSERT_TRUE(helpWindow().isLoaded());
     QWidget* window = helpWindow().window();
     EXPECT_TRUE(window->isVisible());
@@ -168,14 +172,24 @@ TEST_F(HelpWindow, OpensInPlaceOfTheMainWindowWithTheCloseButtonFocused) {
     EXPECT_EQ(helpWindow().Picture1.picture().pixelColor(1, 1), QColor(Qt::white));
 }
 
+TEST_F(HelpWindow, ASoundingChimeHoldsNothingUp) {
+    const TemporaryCurrentFolder folder;
+    ASSERT_TRUE(copyBuiltChime(QStringLiteral("pinpon.wav"), QStringLiteral("pinpon.wav")));
+    openHelp();
+    EXPECT_TRUE(helpWindow().isLoaded());
+    EXPECT_FALSE(form().isLoaded());
+    closeHelp();
+    EXPECT_TRUE(form().isLoaded());
+    EXPECT_FALSE(forms::hasEnded());
+    EXPECT_FALSE(reportedError);
+}
+
 namespace {
 
 // The main window as its load and activation leave it: start, quit, graph and help enabled,
 // the coins at rest, the displays empty.
-MainWindowState ready() {
-    return {{true, false, true, false, true, true, false, false},
-            {true, false, false, true},
-            std::vector<QString>(9)};
+MainWindowState readyWindow() {
+    return {ready, {true, false, false, true}, std::vector<QString>(9)};
 }
 
 enum class Way { CloseButton, TitleBar };
@@ -215,7 +229,7 @@ TEST_P(Exchange, GivesBackAFreshMainWindowAndKeepsTheRecordAndTheGraphWindow) {
     ASSERT_TRUE(form().isLoaded());
     EXPECT_TRUE(form().window()->isVisible());
     EXPECT_EQ(forms::ActivationTracker::instance().active(), &form());
-    EXPECT_EQ(stateOf(form()), ready());
+    EXPECT_EQ(stateOf(form()), readyWindow());
     EXPECT_EQ(form().koma, 0) << "Form_Load ran";
     EXPECT_EQ(recordState(), record);
     ASSERT_TRUE(graph.isLoaded());
@@ -231,14 +245,14 @@ TEST_P(Exchange, AfterTheLimitTheNextStartStopsAtOnce) {
 
     openHelp();
     goBack();
-    ASSERT_EQ(stateOf(form()), ready());
+    ASSERT_EQ(stateOf(form()), readyWindow());
 
     click(form().Command1);
     trial(0.0f, 0.0f);
-    MainWindowState stoppedAtLimit = ready();
-    stoppedAtLimit.enabled = {false, false, true, true, true, true, false, false};
-    stoppedAtLimit.coins = {true, false, true, false}; // the final trial's faces
-    EXPECT_EQ(stateOf(form()), stoppedAtLimit);
+    MainWindowState stoppedAtOnce = readyWindow();
+    stoppedAtOnce.phase = stoppedAtLimit;
+    stoppedAtOnce.coins = {true, false, true, false}; // the final trial's faces
+    EXPECT_EQ(stateOf(form()), stoppedAtOnce);
     EXPECT_EQ(Module1::kaisuu1, 1002);
 }
 

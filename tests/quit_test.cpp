@@ -1,3 +1,4 @@
+#include "support/Chimes.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/Snapshots.h"
 #include "support/StoppedRunFixture.h"
@@ -17,12 +18,21 @@ class Quit : public StoppedRunFixture {
         StoppedRunFixture::SetUp();
         stopAfterTwoTrialsWithTheGraphOpen();
     }
+    // Answers as the reply does, noting what the media control had been told by then.
+    ModalBoxAnswerer::Reply notingTheChime(ModalBoxAnswerer::Reply reply) {
+        return [this, reply](QMessageBox& box) {
+            chimeAtTheQuestion = assignmentsOf(form().MMControl1);
+            reply(box);
+        };
+    }
     void askToQuit(Way way) {
         if (way == Way::QuitButton)
             click(form().Command4);
         else
             form().window()->close();
     }
+
+    QStringList chimeAtTheQuestion;
 };
 
 TEST_F(Quit, AsksWhetherToEndWithYesAndNoAndYesTheDefault) {
@@ -66,12 +76,14 @@ TEST_P(Answers, EndTheProgramOnYesAndChangeNothingOtherwise) {
     const RecordState recordBefore = recordState();
     const QRect graphBefore = graph.window()->geometry();
     const int graphActivations = graph.activations;
-    ModalBoxAnswerer answerer(answer.reply);
+    ModalBoxAnswerer answerer(notingTheChime(answer.reply));
 
     askToQuit(way);
     QCoreApplication::processEvents();
 
     ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(chimeAtTheQuestion, chimeSequence(QStringLiteral("endpinpon.wav")))
+        << "the end chime comes before the question";
     if (answer.ends) {
         EXPECT_TRUE(forms::hasEnded());
         EXPECT_EQ(forms::exitStatus(), 0);

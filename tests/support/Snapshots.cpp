@@ -2,12 +2,7 @@
 #include "experiment/Module1.h"
 
 MainWindowState stateOf(Form1& f) {
-    MainWindowState state;
-    for (forms::CommandButton* button :
-         {&f.Command1, &f.Command3, &f.Command4, &f.Command5, &f.Command6, &f.Command7})
-        state.enabled.push_back(button->isEnabled());
-    state.enabled.push_back(f.Timer1.isEnabled());
-    state.enabled.push_back(f.Timer2.isEnabled());
+    MainWindowState state{phaseOf(f), {}, {}};
     for (forms::Image* coin : {&f.coin1[0], &f.coin1[1], &f.coin2[0], &f.coin2[1]})
         state.coins.push_back(coin->isVisible());
     for (forms::Label* display : {&f.dosuu1, &f.dosuu2, &f.dosuu3, &f.dosuu4, &f.kaku1, &f.kaku2,
@@ -17,10 +12,7 @@ MainWindowState stateOf(Form1& f) {
 }
 
 std::ostream& operator<<(std::ostream& out, const MainWindowState& state) {
-    out << "enabled";
-    for (const bool on : state.enabled)
-        out << ' ' << on;
-    out << " coins";
+    out << state.phase << " coins";
     for (const bool shown : state.coins)
         out << ' ' << shown;
     out << " displays";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Phases.h"
 #include "experiment/Form1.h"
 
 #include <QRect>
@@ -7,11 +8,11 @@
 #include <ostream>
 #include <vector>
 
-// What the learner can see of the main window: the enabled states of its buttons and timers,
-// the coins shown and the texts of its displays.
+// What the learner can see of the main window: its phase, the coins shown and the texts of its
+// displays.
 struct MainWindowState {
-    std::vector<bool> enabled; // Command1, 3, 4, 5, 6, 7, then Timer1, Timer2
-    std::vector<bool> coins;   // coin1(0), coin1(1), coin2(0), coin2(1) shown
+    Phase phase;
+    std::vector<bool> coins; // coin1(0), coin1(1), coin2(0), coin2(1) shown
     std::vector<QString> displays;
     bool operator==(const MainWindowState&) const = default;
 };

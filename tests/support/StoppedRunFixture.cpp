@@ -1,11 +1,6 @@
 #include "StoppedRunFixture.h"
 
 #include <QApplication>
-#include <QTest>
-
-void StoppedRunFixture::click(forms::CommandButton& button) {
-    QTest::mouseClick(button.widget(), Qt::LeftButton);
-}
 
 void StoppedRunFixture::stopAfterTwoTrialsWithTheGraphOpen() {
     click(form().Command1);
