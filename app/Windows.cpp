@@ -1,11 +1,13 @@
 #include "Windows.h"
 #include "experiment/Form1.h"
+#include "graph/Form2.h"
 #include "help/Form4.h"
 
 #include <QtGlobal>
 
 struct Windows::Objects {
     Form1 form1;
+    Form2 form2;
     Form4 form4;
 };
 
@@ -24,6 +26,10 @@ Windows::~Windows() {
 
 Form1& mainWindow() {
     return current->form1;
+}
+
+Form2& graphWindow() {
+    return current->form2;
 }
 
 Form4& helpWindow() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 class Form1;
+class Form2;
 class Form4;
 
 // The program's windows, one object each for the life of the program; handlers name them
@@ -21,4 +22,5 @@ class Windows {
 };
 
 Form1& mainWindow();
+Form2& graphWindow();
 Form4& helpWindow();

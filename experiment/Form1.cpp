@@ -32,6 +32,7 @@ Form1::Form1()
     Command3.onClick([this] { Command3_Click(); });
     Command4.onClick([this] { Command4_Click(); });
     Command5.onClick([this] { Command5_Click(); });
+    Command6.onClick([this] { Command6_Click(); });
     Command7.onClick([this] { Command7_Click(); });
     Timer1.onTimer([this] { Timer1_Timer(); });
     Timer2.onTimer([this] { Timer2_Timer(); });

@@ -45,6 +45,7 @@ class Form1 : public forms::Form {
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
+    void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
     void Command4_Click();

@@ -86,7 +86,10 @@ void Canvas::print(const QString& text) {
     const QColor colour = palette().color(QPalette::WindowText);
     record({CanvasOperation::Kind::Print, current_, current_, colour.rgb(), text});
     QPainter painter(&picture_);
-    painter.setFont(font());
+    // Whole pixels only, so that printing the same text again over it changes nothing.
+    QFont solid = font();
+    solid.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(solid);
     painter.setPen(colour);
     const QFontMetrics metrics = painter.fontMetrics();
     painter.drawText(QPointF(pixelAt(current_)) + QPointF(0, metrics.ascent()), text);

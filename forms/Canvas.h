@@ -25,7 +25,8 @@ struct CanvasOperation {
 // The native canvas: a border around a drawing area that holds a retained picture at the screen's
 // pixel density. What is drawn stays until the canvas is cleared or destroyed; painting the
 // widget only shows it. Lines are solid and one pixel wide and include their end point; text has
-// no background and is cut off at the drawing area's edges.
+// no background, is drawn in whole pixels and is cut off at the drawing area's edges. Drawing
+// the same again over the picture leaves it as it was.
 class Canvas : public QFrame {
   public:
     explicit Canvas(QWidget* parent) : QFrame(parent) {}

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QStringView>
+#include <vector>
 
 // Design values: what a window and its controls are created with, in twips.
 namespace forms {
@@ -90,5 +92,8 @@ struct FormDesign {
     QImage (*icon)() = nullptr;
     FontDesign font{}; // the window's default font for its controls; empty: the platform's
 };
+
+// The row of the named control; a name the table lacks is a fault of the program.
+const ControlDesign& controlNamed(const std::vector<ControlDesign>& rows, QStringView name);
 
 } // namespace forms
