@@ -72,17 +72,15 @@ std::vector<CanvasOperation> sinceLastClear(const forms::PictureBox& canvas) {
 
 class HelpWindow : public StoppedRunFixture {
   public:
-    void SetUp() override {
-        forms::Canvas::recordOperations(true);
-        StoppedRunFixture::SetUp();
-    }
-    void TearDown() override {
-        StoppedRunFixture::TearDown();
-        forms::Canvas::recordOperations(false);
-    }
-
     void openHelp() { click(form().Command7); }
     void closeHelp() { click(helpWindow().Command1); }
+    // The learner clicks into the help window, the platform reports it active.
+    void backToHelp() {
+        helpWindow().window()->activateWindow();
+        QCoreApplication::processEvents();
+        forms::ActivationTracker::instance().platformActivated(
+            helpWindow().window()->windowHandle());
+    }
 
     // The help text as the canvas printed it since it was last cleared.
     void expectTheHelpTextOnce() {
@@ -133,12 +131,12 @@ TEST_F(HelpWindow, ALineWiderThanTheCanvasIsCutOffAtItsRightEdge) {
     EXPECT_FALSE(inkInRightmostColumns(4)) << "nothing wraps onto the next line";
 }
 
-TEST_F(HelpWindow, ComingBackFromAnotherWindowPrintsTheTextAnewOnce) {
-    forms::dispatch([this] { graph.Show(); });
-    forms::dispatch([this] { form().Show(); });
+TEST_F(HelpWindow, ComingBackFromTheGraphWindowPrintsTheTextAnewOnce) {
+    pressGraphButton();
+    backToMainWindow();
     openHelp();
-    forms::ActivationTracker::instance().formActivated(graph);
-    forms::ActivationTracker::instance().formActivated(helpWindow());
+    bringGraphForward();
+    backToHelp();
     const auto& log = helpWindow().Picture1.operations();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const CanvasOperation& op) { return op.kind == Kind::Clear; }),
@@ -210,16 +208,17 @@ TEST_P(Exchange, GivesBackAFreshMainWindowAndKeepsTheRecordAndTheGraphWindow) {
     stopAfterTwoTrialsWithTheGraphOpen();
     form().koma = 1;
     const RecordState record = recordState();
-    const QRect graphPlace = graph.window()->geometry();
+    const QRect graphPlace = graph().window()->geometry();
+    const QImage graphPicture = graph().Picture1.picture();
 
     openHelp();
     ASSERT_TRUE(helpWindow().isLoaded());
-    ASSERT_TRUE(graph.isLoaded());
-    EXPECT_TRUE(graph.window()->isVisible());
-    const int graphActivations = graph.activations;
-    forms::ActivationTracker::instance().formActivated(graph);
-    EXPECT_EQ(graph.activations, graphActivations + 1) << "the graph window is still usable";
-    forms::ActivationTracker::instance().formActivated(helpWindow());
+    ASSERT_TRUE(graph().isLoaded());
+    EXPECT_TRUE(graph().window()->isVisible());
+    const int graphDrawings = drawings();
+    bringGraphForward();
+    EXPECT_EQ(drawings(), graphDrawings + 1) << "the graph window is still usable";
+    backToHelp();
 
     goBack();
     QCoreApplication::processEvents();
@@ -232,9 +231,10 @@ TEST_P(Exchange, GivesBackAFreshMainWindowAndKeepsTheRecordAndTheGraphWindow) {
     EXPECT_EQ(stateOf(form()), readyWindow());
     EXPECT_EQ(form().koma, 0) << "Form_Load ran";
     EXPECT_EQ(recordState(), record);
-    ASSERT_TRUE(graph.isLoaded());
-    EXPECT_TRUE(graph.window()->isVisible());
-    EXPECT_EQ(graph.window()->geometry(), graphPlace);
+    ASSERT_TRUE(graph().isLoaded());
+    EXPECT_TRUE(graph().window()->isVisible());
+    EXPECT_EQ(graph().window()->geometry(), graphPlace);
+    EXPECT_EQ(graph().Picture1.picture(), graphPicture) << "the same record draws the same graph";
 }
 
 TEST_P(Exchange, AfterTheLimitTheNextStartStopsAtOnce) {

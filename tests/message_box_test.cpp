@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include "forms/MessageBox.h"

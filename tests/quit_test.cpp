@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/Chimes.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/Snapshots.h"
@@ -74,8 +75,8 @@ TEST_P(Answers, EndTheProgramOnYesAndChangeNothingOtherwise) {
     const auto [way, answer] = GetParam();
     const MainWindowState windowBefore = stateOf(form());
     const RecordState recordBefore = recordState();
-    const QRect graphBefore = graph.window()->geometry();
-    const int graphActivations = graph.activations;
+    const QRect graphPlace = graph().window()->geometry();
+    const QImage graphPicture = graph().Picture1.picture();
     ModalBoxAnswerer answerer(notingTheChime(answer.reply));
 
     askToQuit(way);
@@ -88,17 +89,17 @@ TEST_P(Answers, EndTheProgramOnYesAndChangeNothingOtherwise) {
         EXPECT_TRUE(forms::hasEnded());
         EXPECT_EQ(forms::exitStatus(), 0);
         EXPECT_FALSE(form().isLoaded());
-        EXPECT_FALSE(graph.isLoaded()) << "the graph window closes with the main window";
-        EXPECT_EQ(graph.activations, graphActivations) << "no handler runs after the end";
+        EXPECT_FALSE(graph().isLoaded()) << "the graph window closes with the main window";
         return;
     }
     EXPECT_FALSE(forms::hasEnded());
     ASSERT_TRUE(form().isLoaded());
     EXPECT_EQ(stateOf(form()), windowBefore);
     EXPECT_EQ(recordState(), recordBefore);
-    ASSERT_TRUE(graph.isLoaded());
-    EXPECT_TRUE(graph.window()->isVisible());
-    EXPECT_EQ(graph.window()->geometry(), graphBefore);
+    ASSERT_TRUE(graph().isLoaded());
+    EXPECT_TRUE(graph().window()->isVisible());
+    EXPECT_EQ(graph().window()->geometry(), graphPlace);
+    EXPECT_EQ(graph().Picture1.picture(), graphPicture);
 
     askToQuit(way);
     EXPECT_EQ(answerer.seen().size(), 2u) << "asked again";

@@ -4,13 +4,10 @@
 
 void StoppedRunFixture::stopAfterTwoTrialsWithTheGraphOpen() {
     click(form().Command1);
-    trial(0.0f, 0.0f);
-    trial(0.5f, 0.0f);
+    trials({1, 3});
     click(form().Command3);
-    forms::dispatch([this] {
-        graph.Show();
-        form().Show();
-    });
-    QCoreApplication::processEvents();
+    pressGraphButton();
+    backToMainWindow();
+    ASSERT_TRUE(graph().isLoaded());
     ASSERT_EQ(QApplication::activeWindow(), form().window());
 }
