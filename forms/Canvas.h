@@ -60,9 +60,14 @@ class Canvas : public QFrame {
     double unitsPerPixelDown() const;
     void record(CanvasOperation operation);
     void draw(QPointF from, QPointF to, QRgb colour);
+    void plotLine(QPoint from, QPoint to, QRgb colour);
+    void fillSquare(QRgb* pixels, QPoint topLeft, int size, QRgb colour) const;
+    void showChange();
 
     CanvasScale scale_;
+    QSize area_;
     QImage picture_;
+    bool repaintRequested_ = false;
     QPointF current_;
     std::vector<CanvasOperation> operations_;
 };

@@ -1,7 +1,7 @@
 #include "Language.h"
 #include "Random.h"
 
-#include <QTime>
+#include <QDateTime>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,7 +17,19 @@ Single Rnd() {
 }
 
 Single Timer() {
-    return static_cast<Single>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    // Each coin reads the clock; asking for the local time zone every time costs a file check,
+    // so its offset is read again only when a new minute begins.
+    constexpr qint64 msPerMinute = 60 * 1000;
+    constexpr qint64 msPerDay = 24 * 60 * msPerMinute;
+    static qint64 offsetMs = 0;
+    static qint64 offsetValidUntil = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now >= offsetValidUntil) {
+        offsetMs = QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc() * qint64{1000};
+        offsetValidUntil = now - now % msPerMinute + msPerMinute;
+    }
+    const qint64 sinceMidnight = ((now + offsetMs) % msPerDay + msPerDay) % msPerDay;
+    return static_cast<Single>(sinceMidnight) / 1000.0f;
 }
 
 Single CSng(Integer value) {

@@ -204,9 +204,11 @@ TEST_F(MoreTrials, TheOldLastSegmentStaysVisible) {
     EXPECT_TRUE(holds(102, 43, curveColours[0])) << "the old end";
     const QImage after = graph().Picture1.picture();
     for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != white)
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != white) {
                 ASSERT_NE(after.pixel(x, y), white) << "erased at " << x << ", " << y;
+            }
+        }
 }
 
 TEST_F(MoreTrials, ClosingAndReopeningStartsFromAWhiteCanvas) {
