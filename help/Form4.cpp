@@ -4,11 +4,11 @@
 #include "app/Windows.h"
 #include "experiment/Form1.h"
 
-using help::form4Layout;
+using help::form4Control;
 
 Form4::Form4()
-    : Form(form4Layout().window), Picture1(*this, form4Layout().Picture1),
-      Command1(*this, form4Layout().Command1), Line1(*this, form4Layout().Line1) {
+    : Form(help::form4Design()), Picture1(*this, form4Control(u"Picture1")),
+      Command1(*this, form4Control(u"Command1")), Line1(*this, form4Control(u"Line1")) {
     Command1.onClick([this] { Command1_Click(); });
 }
 

@@ -2,17 +2,15 @@
 
 #include "forms/Design.h"
 
-// The help window's design values: the window itself and its controls in the order of its
-// definition.
+#include <QStringView>
+#include <vector>
+
+// The help window's design values: the window itself and one row per control, in the order of
+// the window's definition.
 namespace help {
 
-struct Form4Layout {
-    forms::FormDesign window;
-    forms::ControlDesign Picture1;
-    forms::ControlDesign Command1;
-    forms::ControlDesign Line1;
-};
-
-const Form4Layout& form4Layout();
+const forms::FormDesign& form4Design();
+const std::vector<forms::ControlDesign>& form4Layout();
+const forms::ControlDesign& form4Control(QStringView name);
 
 } // namespace help
