@@ -1,6 +1,7 @@
 #include "Program.h"
 #include "Windows.h"
 #include "experiment/Form1.h"
+#include "forms/PlatformTranslations.h"
 #include "forms/Runtime.h"
 #include "forms/SystemColours.h"
 #include "ui/CoinPictures.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 
 void prepareApplication(QApplication& application) {
@@ -20,6 +22,8 @@ void prepareApplication(QApplication& application) {
     application.setPalette(forms::SystemColours::palette());
     // The program's own icon; windows with none of their own still show the window system's.
     application.setWindowIcon(QIcon(QPixmap::fromImage(ui::programIcon())));
+    // The message box's Yes and No in the words of the user's desktop.
+    forms::installPlatformTranslations(QLocale::system());
 }
 
 int runProgram() {

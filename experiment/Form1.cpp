@@ -30,8 +30,10 @@ Form1::Form1()
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     Command3.onClick([this] { Command3_Click(); });
+    Command4.onClick([this] { Command4_Click(); });
     Command5.onClick([this] { Command5_Click(); });
     Command6.onClick([this] { Command6_Click(); });
+    Command7.onClick([this] { Command7_Click(); });
     Timer1.onTimer([this] { Timer1_Timer(); });
     Timer2.onTimer([this] { Timer2_Timer(); });
 }

@@ -51,6 +51,9 @@ class Form1 : public forms::Form {
     void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+    void Command4_Click();
+    void Command7_Click();
+    void Form_QueryUnload(bool& cancel) override;
 
   private:
     void showRestingFaces();
