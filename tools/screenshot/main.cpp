@@ -6,28 +6,56 @@
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
 #include "graph/Form2.h"
+#include "help/Form4.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
 
 // A window to save: its file name, and how to bring it up on the screen; it returns the window.
-// A modal box is brought up with show() rather than exec(), so that it can be saved.
 struct Shot {
     const char* name;
     std::function<QWidget*()> bringUp;
 };
+
+// The quit question waits in a modal loop of its own: it is grabbed from inside that loop, then
+// answered No.
+std::optional<QPixmap> quitBox;
+
+QWidget* grabQuitBox() {
+    mainWindow().Show();
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QCoreApplication::processEvents();
+        quitBox = box->grab();
+        box->button(QMessageBox::No)->click();
+    });
+    mainWindow().Command4_Click();
+    return mainWindow().window();
+}
 
 const std::vector<Shot> shots = {
     {"main",
      [] {
          mainWindow().Show();
          return mainWindow().window();
+     }},
+    {"help",
+     [] {
+         mainWindow().Show();
+         mainWindow().Command7_Click();
+         return helpWindow().window();
      }},
     {"graph",
      [] {
@@ -40,6 +68,7 @@ const std::vector<Shot> shots = {
          main.Command6_Click();
          return graphWindow().window();
      }},
+    {"quit", grabQuitBox},
 };
 
 QString scaleName() {
@@ -56,7 +85,8 @@ bool save(const Shot& shot, const QDir& folder) {
     }
     QCoreApplication::processEvents();
     const QString file = folder.filePath(QStringLiteral("%1-%2x.png").arg(shot.name, scaleName()));
-    if (!window->grab().save(file)) {
+    const QPixmap picture = quitBox ? *std::exchange(quitBox, std::nullopt) : window->grab();
+    if (!picture.save(file)) {
         std::fprintf(stderr, "%s: cannot write %s\n", shot.name, qPrintable(file));
         return false;
     }
