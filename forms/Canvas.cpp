@@ -13,6 +13,36 @@ bool recording = false;
 
 constexpr double metresPerInch = 0.0254;
 
+// Sets squares of device pixels, one logical pixel across, clipped to the picture.
+class SquareBrush {
+  public:
+    SquareBrush(QImage& picture, int size, QRgb colour)
+        // bits() first parts the picture from any copy a caller holds.
+        : pixels_(reinterpret_cast<QRgb*>(picture.bits())),
+          rowLength_(picture.bytesPerLine() / static_cast<int>(sizeof(QRgb))),
+          width_(picture.width()), height_(picture.height()), size_(size),
+          colour_(colour | 0xff000000u) {}
+
+    void paint(QPoint topLeft) const {
+        const int left = std::max(topLeft.x(), 0);
+        const int right = std::min(topLeft.x() + size_, width_);
+        const int top = std::max(topLeft.y(), 0);
+        const int bottom = std::min(topLeft.y() + size_, height_);
+        for (int y = top; y < bottom; ++y) {
+            QRgb* row = pixels_ + static_cast<std::ptrdiff_t>(y) * rowLength_;
+            std::fill(row + left, row + right, colour_);
+        }
+    }
+
+  private:
+    QRgb* pixels_;
+    int rowLength_;
+    int width_;
+    int height_;
+    int size_;
+    QRgb colour_;
+};
+
 } // namespace
 
 void Canvas::recordOperations(bool on) {
@@ -79,10 +109,11 @@ void Canvas::showChange() {
 void Canvas::plotLine(QPoint from, QPoint to, QRgb colour) {
     const qreal ratio = picture_.devicePixelRatio();
     const auto device = [ratio](QPoint p) {
+        if (ratio == 1)
+            return p;
         return QPoint(static_cast<int>(std::floor(p.x() * ratio)),
                       static_cast<int>(std::floor(p.y() * ratio)));
     };
-    const int brush = std::max(1, qRound(ratio));
     QPoint at = device(from);
     const QPoint end = device(to);
     const int dx = std::abs(end.x() - at.x());
@@ -90,10 +121,9 @@ void Canvas::plotLine(QPoint from, QPoint to, QRgb colour) {
     const int stepX = at.x() < end.x() ? 1 : -1;
     const int stepY = at.y() < end.y() ? 1 : -1;
     int error = dx + dy;
-    // bits() first parts the picture from any copy a caller holds.
-    auto* pixels = reinterpret_cast<QRgb*>(picture_.bits());
+    SquareBrush brush(picture_, std::max(1, qRound(ratio)), colour);
     for (;;) {
-        fillSquare(pixels, at, brush, colour);
+        brush.paint(at);
         if (at == end)
             return;
         const int twice = 2 * error;
@@ -105,19 +135,6 @@ void Canvas::plotLine(QPoint from, QPoint to, QRgb colour) {
             error += dx;
             at.ry() += stepY;
         }
-    }
-}
-
-void Canvas::fillSquare(QRgb* pixels, QPoint topLeft, int size, QRgb colour) const {
-    const auto rowLength = static_cast<std::ptrdiff_t>(picture_.bytesPerLine() / sizeof(QRgb));
-    const int left = std::max(topLeft.x(), 0);
-    const int right = std::min(topLeft.x() + size, picture_.width());
-    const int top = std::max(topLeft.y(), 0);
-    const int bottom = std::min(topLeft.y() + size, picture_.height());
-    const QRgb opaque = colour | 0xff000000u;
-    for (int y = top; y < bottom; ++y) {
-        QRgb* row = pixels + y * rowLength;
-        std::fill(row + left, row + right, opaque);
     }
 }
 

@@ -63,7 +63,6 @@ class Canvas : public QFrame {
     void record(CanvasOperation operation);
     void draw(QPointF from, QPointF to, QRgb colour);
     void plotLine(QPoint from, QPoint to, QRgb colour);
-    void fillSquare(QRgb* pixels, QPoint topLeft, int size, QRgb colour) const;
     void showChange();
 
     Border border_ = Border::None;
