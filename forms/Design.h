@@ -70,6 +70,8 @@ struct ControlDesign {
     bool visible = true;
     int lineWidth = 1;             // lines only, in pixels
     QImage (*picture)() = nullptr; // images only
+    // What a screen reader calls a control that has no caption to read, e.g. an image's face.
+    QString accessibleName = {};
 };
 
 struct FormDesign {

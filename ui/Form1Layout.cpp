@@ -56,11 +56,13 @@ ControlDesign button(const char* name, const QString& caption, forms::TwipsRect 
             visible};
 }
 
-ControlDesign coinBox(const char* name, int left) {
+// A screen reader names a coin box after the face its picture shows.
+ControlDesign coinBox(const char* name, int left, const QString& face) {
     ControlDesign row;
     row.name = QString::fromLatin1(name);
     row.kind = ControlKind::Image;
     row.geometry = {left, 720, 1215, 975};
+    row.accessibleName = face;
     return row;
 }
 
@@ -87,10 +89,10 @@ std::vector<ControlDesign> makeLayout() {
          nullptr,
          Colour::system(Role::WindowText)},
         // The coins; index 0 of each pair is heads, index 1 tails.
-        coinBox("coin1(0)", 1560),
-        coinBox("coin1(1)", 1560),
-        coinBox("coin2(0)", 3840),
-        coinBox("coin2(1)", 3840),
+        coinBox("coin1(0)", 1560, omote),
+        coinBox("coin1(1)", 1560, ura),
+        coinBox("coin2(0)", 3840, omote),
+        coinBox("coin2(1)", 3840, ura),
         label("Label1", QStringLiteral("コイン１"), {1560, 1800, 1215, 375}, heading, 0),
         label("Label2", QStringLiteral("コイン２"), {3840, 1800, 1215, 375}, heading, 1),
         // The outcome table, one outcome a column.
