@@ -94,6 +94,7 @@ TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
         EXPECT_FALSE(node->second.invisible);
         const auto* label = qobject_cast<QLabel*>(widget);
         const auto* button = qobject_cast<QPushButton*>(widget);
+        ASSERT_TRUE(label || button);
         EXPECT_EQ(node->second.role, label ? QAccessible::StaticText : QAccessible::PushButton);
         const QString text = label ? label->text() : button->text();
         EXPECT_FALSE(text.isEmpty());
