@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -73,9 +74,9 @@ class Accessibility : public ProgramFixture {
             if (node.role == QAccessible::Graphic && !node.invisible)
                 shown.emplace_back(static_cast<const QWidget*>(object)->x(), node.name);
         std::sort(shown.begin(), shown.end());
-        std::vector<QString> names;
-        for (const auto& entry : shown)
-            names.push_back(entry.second);
+        std::vector<QString> names(shown.size());
+        std::transform(shown.begin(), shown.end(), names.begin(),
+                       [](const auto& entry) { return entry.second; });
         return names;
     }
 };
