@@ -1,10 +1,12 @@
 #include "Windows.h"
 #include "experiment/Form1.h"
+#include "graph/Form2.h"
 
 #include <QtGlobal>
 
 struct Windows::Objects {
     Form1 form1;
+    Form2 form2;
 };
 
 namespace {
@@ -22,4 +24,8 @@ Windows::~Windows() {
 
 Form1& mainWindow() {
     return current->form1;
+}
+
+Form2& graphWindow() {
+    return current->form2;
 }

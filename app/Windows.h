@@ -3,6 +3,7 @@
 #include <memory>
 
 class Form1;
+class Form2;
 
 // The program's windows, one object each for the life of the program; handlers name them
 // through the accessors below.
@@ -20,3 +21,4 @@ class Windows {
 };
 
 Form1& mainWindow();
+Form2& graphWindow();

@@ -7,13 +7,14 @@
 #include "forms/Label.h"
 #include "forms/Language.h"
 #include "forms/Line.h"
+#include "forms/MMControl.h"
 #include "forms/Timer.h"
 
 #include <array>
 
 // The main window: the two coins, the outcome table and the buttons that drive the experiment.
-// It runs the trials and keeps the per-window part of the record; the graph and the help text
-// live in windows of their own.
+// It runs the trials, keeps the per-window part of the record and starts the experiment over;
+// the graph and the help text live in windows of their own.
 class Form1 : public forms::Form {
   public:
     Form1();
@@ -29,6 +30,7 @@ class Form1 : public forms::Form {
     forms::Label Label14, kaku1, kaku2, kaku3, kaku4;
     forms::Label Label16, Label17;
     forms::CommandButton Command3, Command1, Command6, Command2;
+    forms::MMControl MMControl1;
     forms::Timer Timer1, Timer2;
 
     // The main window's part of the record.
@@ -42,6 +44,8 @@ class Form1 : public forms::Form {
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command5_Click();
+    void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
 

@@ -1,5 +1,8 @@
 #include "Design.h"
 
+#include <QtGlobal>
+#include <algorithm>
+
 namespace forms {
 
 QColor Colour::resolve(const QPalette& palette) const {
@@ -17,6 +20,13 @@ QColor Colour::resolve(const QPalette& palette) const {
         return palette.color(QPalette::Base);
     }
     return {};
+}
+
+const ControlDesign& controlNamed(const std::vector<ControlDesign>& rows, QStringView name) {
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [name](const ControlDesign& r) { return r.name == name; });
+    Q_ASSERT_X(row != rows.end(), "controlNamed", "no such control in the layout");
+    return *row;
 }
 
 } // namespace forms

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QStringView>
+#include <vector>
 
 // Design values: what a window and its controls are created with, in twips.
 namespace forms {
@@ -55,7 +57,18 @@ struct TextStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-enum class ControlKind { Label, CommandButton, Image, Line, MediaControl };
+enum class ControlKind { Label, CommandButton, Image, Line, MediaControl, PictureBox };
+
+// A canvas's own coordinates over its drawing area: the left and top edges' values and the
+// extent across and down. An empty scale measures in twips from the top-left corner.
+struct CanvasScale {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+
+    bool isTwips() const { return width == 0 || height == 0; }
+};
 
 // One row of a window's layout table. A line runs from (left, top) to (left + width, top +
 // height); its colour is the style's fore colour and its width the style's border width.
@@ -70,6 +83,7 @@ struct ControlDesign {
     bool visible = true;
     int lineWidth = 1;             // lines only, in pixels
     QImage (*picture)() = nullptr; // images only
+    CanvasScale scale{};           // picture boxes only
     // What a screen reader calls a control that has no caption to read, e.g. an image's face.
     QString accessibleName = {};
 };
@@ -78,6 +92,10 @@ struct FormDesign {
     QString caption;
     TwipsRect clientArea; // left and top from the screen's top-left corner
     QImage (*icon)() = nullptr;
+    FontDesign font{}; // the window's default font for its controls; empty: the platform's
 };
+
+// The row of the named control; a name the table lacks is a fault of the program.
+const ControlDesign& controlNamed(const std::vector<ControlDesign>& rows, QStringView name);
 
 } // namespace forms

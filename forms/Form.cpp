@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "FormWindow.h"
 #include "Runtime.h"
+#include "TextStyling.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -44,6 +45,8 @@ void Form::Load() {
     window_ = new FormWindow(*this);
     window_->setWindowTitle(design_.caption);
     window_->setGeometry(design_.clientArea.toPixels());
+    if (!design_.font.isDefault())
+        window_->setFont(designFont(design_.font, window_->font()));
     if (design_.icon)
         window_->setWindowIcon(QIcon(QPixmap::fromImage(design_.icon())));
     for (Component* component : components_)

@@ -13,18 +13,7 @@ void Label::build(QLabel& label) {
     if (!row.style)
         return;
     label.setAlignment(row.style->alignment);
-    switch (row.style->border) {
-    case Border::None:
-        label.setFrameStyle(QFrame::NoFrame);
-        break;
-    case Border::Sunken3D:
-        label.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        break;
-    case Border::FlatSingle:
-        label.setFrameStyle(QFrame::Box | QFrame::Plain);
-        label.setLineWidth(1);
-        break;
-    }
+    applyBorder(label, row.style->border);
 }
 
 } // namespace forms

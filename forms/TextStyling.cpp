@@ -1,6 +1,6 @@
 #include "TextStyling.h"
 
-#include <QWidget>
+#include <QFrame>
 
 namespace forms {
 
@@ -27,6 +27,21 @@ void applyTextStyle(QWidget& widget, const ControlDesign& design) {
     if (!style.back.isDefault())
         palette.setColor(QPalette::Window, style.back.resolve(palette));
     widget.setPalette(palette);
+}
+
+void applyBorder(QFrame& frame, Border border) {
+    switch (border) {
+    case Border::None:
+        frame.setFrameStyle(QFrame::NoFrame);
+        break;
+    case Border::Sunken3D:
+        frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        break;
+    case Border::FlatSingle:
+        frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame.setLineWidth(1);
+        break;
+    }
 }
 
 } // namespace forms

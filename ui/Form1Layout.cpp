@@ -1,9 +1,6 @@
 #include "Form1Layout.h"
 #include "Fonts.h"
 
-#include <QtGlobal>
-#include <algorithm>
-
 namespace ui {
 
 using forms::Border;
@@ -150,11 +147,7 @@ const std::vector<ControlDesign>& form1Layout() {
 }
 
 const ControlDesign& form1Control(QStringView name) {
-    const auto& rows = form1Layout();
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [name](const ControlDesign& r) { return r.name == name; });
-    Q_ASSERT_X(row != rows.end(), "form1Control", "no such control in the layout");
-    return *row;
+    return forms::controlNamed(form1Layout(), name);
 }
 
 } // namespace ui
