@@ -1,12 +1,14 @@
 #include "Windows.h"
 #include "experiment/Form1.h"
 #include "graph/Form2.h"
+#include "help/Form4.h"
 
 #include <QtGlobal>
 
 struct Windows::Objects {
     Form1 form1;
     Form2 form2;
+    Form4 form4;
 };
 
 namespace {
@@ -28,4 +30,8 @@ Form1& mainWindow() {
 
 Form2& graphWindow() {
     return current->form2;
+}
+
+Form4& helpWindow() {
+    return current->form4;
 }

@@ -4,6 +4,7 @@
 
 class Form1;
 class Form2;
+class Form4;
 
 // The program's windows, one object each for the life of the program; handlers name them
 // through the accessors below.
@@ -22,3 +23,4 @@ class Windows {
 
 Form1& mainWindow();
 Form2& graphWindow();
+Form4& helpWindow();

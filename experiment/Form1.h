@@ -25,7 +25,10 @@ class Form1 : public forms::Form {
     forms::Line Line1;
     std::array<forms::Image, 2> coin1, coin2;
     forms::Label Label1, Label2;
-    forms::Label Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12;
+    // The outcome table row by row, left to right: each cell is created over the ones before it,
+    // so its top and left edges cover their bottom and right ones and every seam looks the same.
+    forms::Label Label3, Label5, Label7, Label10, Label11;
+    forms::Label Label4, Label6, Label9, Label8, Label12;
     forms::Label Label13, dosuu1, dosuu2, dosuu3, dosuu4;
     forms::Label Label14, kaku1, kaku2, kaku3, kaku4;
     forms::Label Label16, Label17;
@@ -48,6 +51,9 @@ class Form1 : public forms::Form {
     void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+    void Command4_Click();
+    void Command7_Click();
+    void Form_QueryUnload(bool& cancel) override;
 
   private:
     void showRestingFaces();

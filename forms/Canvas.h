@@ -30,6 +30,8 @@ struct CanvasOperation {
 class Canvas : public QFrame {
   public:
     explicit Canvas(QWidget* parent) : QFrame(parent) {}
+    // The border around the drawing area, drawn as the classic desktop draws it.
+    void setBorder(Border border);
     // Starts the picture in the background colour, once geometry, border and colours are set.
     void setUp(CanvasScale scale);
 
@@ -60,9 +62,15 @@ class Canvas : public QFrame {
     double unitsPerPixelDown() const;
     void record(CanvasOperation operation);
     void draw(QPointF from, QPointF to, QRgb colour);
+    void plotLine(QPoint from, QPoint to, QRgb colour);
+    void fillSquare(QRgb* pixels, QPoint topLeft, int size, QRgb colour) const;
+    void showChange();
 
+    Border border_ = Border::None;
     CanvasScale scale_;
+    QSize area_;
     QImage picture_;
+    bool repaintRequested_ = false;
     QPointF current_;
     std::vector<CanvasOperation> operations_;
 };

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QStringView>
@@ -26,7 +25,7 @@ struct TwipsRect {
     QRect toPixels() const { return {pixels(left), pixels(top), pixels(width), pixels(height)}; }
 };
 
-// A colour given as RGB or by its role in the system's colour scheme.
+// A colour given as RGB or by its role in the system's colour scheme (SystemColours).
 struct Colour {
     enum class Role { Rgb, Face3D, ButtonText, WindowText, WindowBackground, Default };
     Role role = Role::Default;
@@ -35,7 +34,7 @@ struct Colour {
     static constexpr Colour fromRgb(int r, int g, int b) { return {Role::Rgb, qRgb(r, g, b)}; }
     static constexpr Colour system(Role role) { return {role, 0}; }
     bool isDefault() const { return role == Role::Default; }
-    QColor resolve(const QPalette& palette) const;
+    QColor resolve() const;
 };
 
 struct FontDesign {
@@ -46,6 +45,7 @@ struct FontDesign {
     bool isDefault() const { return family.isEmpty(); }
 };
 
+// A control's border: none, the sunken 3D single line (two pixels), the flat single line (one).
 enum class Border { None, Sunken3D, FlatSingle };
 
 // How a captioned control draws its text and its box.
@@ -91,6 +91,7 @@ struct ControlDesign {
 struct FormDesign {
     QString caption;
     TwipsRect clientArea; // left and top from the screen's top-left corner
+    // The title bar's icon; none: the window system's default, never the program's own.
     QImage (*icon)() = nullptr;
     FontDesign font{}; // the window's default font for its controls; empty: the platform's
 };

@@ -47,8 +47,9 @@ void Form::Load() {
     window_->setGeometry(design_.clientArea.toPixels());
     if (!design_.font.isDefault())
         window_->setFont(designFont(design_.font, window_->font()));
-    if (design_.icon)
-        window_->setWindowIcon(QIcon(QPixmap::fromImage(design_.icon())));
+    // An icon set empty keeps Qt from handing the window the program's own icon, so the window
+    // system shows its default one.
+    window_->setWindowIcon(design_.icon ? QIcon(QPixmap::fromImage(design_.icon())) : QIcon());
     for (Component* component : components_)
         component->create(*window_);
     setUpTabOrder();

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 #include "Form.h"
 #include "Line.h"
+#include "SystemColours.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 
 namespace forms {
 
-FormWindow::FormWindow(Form& form) : form_(form) {}
+FormWindow::FormWindow(Form& form) : form_(form) {
+    // The window and every control on it take the system colours from here.
+    setPalette(SystemColours::palette());
+}
 
 int FormWindow::frameMs() const {
     const qreal rate = screen() ? screen()->refreshRate() : 60.0;

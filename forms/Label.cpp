@@ -3,17 +3,14 @@
 
 namespace forms {
 
-void Label::build(QLabel& label) {
+void Label::build(LabelBox& label) {
     const ControlDesign& row = *design();
     label.setText(row.caption);
-    label.setWordWrap(false);
-    label.setMargin(0);
-    label.setAutoFillBackground(true);
     applyTextStyle(label, row);
     if (!row.style)
         return;
     label.setAlignment(row.style->alignment);
-    applyBorder(label, row.style->border);
+    label.setBorder(row.style->border);
 }
 
 } // namespace forms

@@ -6,7 +6,7 @@ namespace forms {
 void PictureBox::build(Canvas& canvas) {
     const ControlDesign& row = *design();
     applyTextStyle(canvas, row);
-    applyBorder(canvas, row.style ? row.style->border : Border::Sunken3D);
+    canvas.setBorder(row.style ? row.style->border : Border::Sunken3D);
     canvas.setFocusPolicy(row.visible ? Qt::StrongFocus : Qt::NoFocus);
     canvas.setUp(row.scale);
 }

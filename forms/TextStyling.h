@@ -4,7 +4,6 @@
 
 #include <QFont>
 
-class QFrame;
 class QWidget;
 
 namespace forms {
@@ -13,7 +12,5 @@ namespace forms {
 QFont designFont(const FontDesign& font, const QFont& fallback);
 // Applies a row's text style (font, colours) to a widget.
 void applyTextStyle(QWidget& widget, const ControlDesign& design);
-// Gives a box its border: none, the sunken two-pixel 3D frame or a flat one-pixel line.
-void applyBorder(QFrame& frame, Border border);
 
 } // namespace forms

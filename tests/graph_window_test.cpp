@@ -1,9 +1,9 @@
 #include "support/GraphFixture.h"
 
 #include "forms/Activation.h"
+#include "forms/LabelBox.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -95,8 +95,9 @@ TEST_P(Legend, ShowsTheOutcomeInItsColours) {
     EXPECT_EQ(label.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(label.font().pointSizeF(), 12);
     EXPECT_EQ(label.font().weight(), QFont::Bold);
-    EXPECT_EQ(label.frameStyle(), QFrame::Box | QFrame::Plain);
-    EXPECT_EQ(label.lineWidth(), 1);
+    const auto* box = dynamic_cast<forms::LabelBox*>(&label);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->border(), forms::Border::FlatSingle);
     EXPECT_EQ(label.alignment(), Qt::AlignCenter);
 
     const QImage shown = shownWindow();

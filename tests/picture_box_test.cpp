@@ -114,6 +114,14 @@ TEST_F(PictureBoxTest, ALineCoversItsPixelsFromStartToEndOnePixelWide) {
     EXPECT_EQ(colourAt(box, start + QPoint(0, 1)), white & RGB_MASK);
 }
 
+TEST_F(PictureBoxTest, ACopyOfThePictureKeepsWhatItHeld) {
+    const QImage before = box.picture();
+    box.line(0, 0, 1099, 119, QBColor(0));
+    box.setPoint(550, 60, QBColor(12));
+    EXPECT_TRUE(allWhite(before)) << "drawing must not reach into a copy taken earlier";
+    EXPECT_FALSE(allWhite(box.picture()));
+}
+
 TEST_F(PictureBoxTest, APointSetsOnePixelAndTheCurrentPosition) {
     box.setPoint(101, 10, QBColor(9));
     const QPoint at = box.pixelAt(101, 10);

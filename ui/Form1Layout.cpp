@@ -1,4 +1,5 @@
 #include "Form1Layout.h"
+#include "CoinPictures.h"
 #include "Fonts.h"
 
 namespace ui {
@@ -12,7 +13,8 @@ using Role = forms::Colour::Role;
 
 namespace {
 
-constexpr Qt::Alignment centred = Qt::AlignCenter;
+// Centred as the classic label centres: across the box, with the caption at its top.
+constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
 const TextStyle cell{{msPGothic, 15.75, 700},
                      Colour::system(Role::ButtonText),
@@ -29,8 +31,15 @@ const TextStyle title{{msPGothic, 15.75, 700},
                       Colour::fromRgb(255, 192, 192),
                       Border::FlatSingle,
                       centred};
-const TextStyle largeButton{{msPGothic, 12, 700}, {}, {}, Border::None, centred};
-const TextStyle smallButton{{msPGothic, 11.25, 400}, {}, {}, Border::None, centred};
+// Buttons keep the platform's colours, border and alignment; only the font is their own.
+TextStyle buttonStyle(double pointSize, int weight) {
+    TextStyle style;
+    style.font = {msPGothic, pointSize, weight};
+    return style;
+}
+
+const TextStyle largeButton = buttonStyle(12, 700);
+const TextStyle smallButton = buttonStyle(11.25, 400);
 
 constexpr Colour headsText = Colour::fromRgb(0, 0, 255);
 constexpr Colour tailsText = Colour::fromRgb(255, 0, 0);
@@ -53,12 +62,13 @@ ControlDesign button(const char* name, const QString& caption, forms::TwipsRect 
             visible};
 }
 
-// A screen reader names a coin box after the face its picture shows.
-ControlDesign coinBox(const char* name, int left, const QString& face) {
+// One face of a coin; a screen reader names the box after the face its picture shows.
+ControlDesign coinBox(const char* name, int left, QImage (*picture)(), const QString& face) {
     ControlDesign row;
     row.name = QString::fromLatin1(name);
     row.kind = ControlKind::Image;
     row.geometry = {left, 720, 1215, 975};
+    row.picture = picture;
     row.accessibleName = face;
     return row;
 }
@@ -86,10 +96,10 @@ std::vector<ControlDesign> makeLayout() {
          nullptr,
          Colour::system(Role::WindowText)},
         // The coins; index 0 of each pair is heads, index 1 tails.
-        coinBox("coin1(0)", 1560, omote),
-        coinBox("coin1(1)", 1560, ura),
-        coinBox("coin2(0)", 3840, omote),
-        coinBox("coin2(1)", 3840, ura),
+        coinBox("coin1(0)", 1560, headsPicture, omote),
+        coinBox("coin1(1)", 1560, tailsPicture, ura),
+        coinBox("coin2(0)", 3840, headsPicture, omote),
+        coinBox("coin2(1)", 3840, tailsPicture, ura),
         label("Label1", QStringLiteral("コイン１"), {1560, 1800, 1215, 375}, heading, 0),
         label("Label2", QStringLiteral("コイン２"), {3840, 1800, 1215, 375}, heading, 1),
         // The outcome table, one outcome a column.
@@ -137,7 +147,8 @@ std::vector<ControlDesign> makeLayout() {
 } // namespace
 
 const forms::FormDesign& form1Design() {
-    static const forms::FormDesign design{QStringLiteral(" ポルテミカ"), {3945, 2655, 6510, 5610}};
+    static const forms::FormDesign design{
+        QStringLiteral(" ポルテミカ"), {3945, 2655, 6510, 5610}, programIcon};
     return design;
 }
 
