@@ -92,10 +92,12 @@ int main(int argc, char* argv[]) {
 
     // A run of 20 seconds stays below the limit: at most 2000 trials, about 500 an outcome.
     QTimer::singleShot(static_cast<int>(runSeconds * 1000), &application, [&] {
-        forms::dispatch([&] { form.Command3_Click(); });
-        application.quit();
+        forms::dispatch([&] {
+            form.Command3_Click();
+            forms::End();
+        });
     });
-    application.exec();
+    forms::runEventLoop();
     const double seconds = bench::millisecondsSince(start) / 1000.0;
     const double cpu = bench::processCpuSeconds() - cpuBefore;
     for (auto& process : load)
