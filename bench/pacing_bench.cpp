@@ -106,7 +106,8 @@ int main(int argc, char* argv[]) {
     const int trials = form.goukei.value();
     const double ratio = trials / seconds / designedTrialsPerSecond;
     bench::printRow(QStringLiteral("Pacing: trials per second / 100") + suffix,
-                    QStringLiteral("≥ 0.99"), QString::number(ratio, 'f', 3));
+                    underLoad ? QStringLiteral("—") : QStringLiteral("≥ 0.99"),
+                    QString::number(ratio, 'f', 3));
     bench::printRow(QStringLiteral("Flicker ticks per second") + suffix, QStringLiteral("—"),
                     QString::number(counter.flickerTicks / seconds, 'f', 1));
     bench::printRow(
