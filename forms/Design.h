@@ -84,6 +84,8 @@ struct ControlDesign {
     int lineWidth = 1;             // lines only, in pixels
     QImage (*picture)() = nullptr; // images only
     CanvasScale scale{};           // picture boxes only
+    // What a screen reader calls a control that has no caption to read, e.g. an image's face.
+    QString accessibleName = {};
 };
 
 struct FormDesign {

@@ -1,8 +1,24 @@
 #include "Image.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace forms {
+
+namespace {
+
+QAccessibleInterface* accessibleGraphic(const QString& className, QObject* object) {
+    if (className != QLatin1String(PictureView::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+} // namespace
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool graphicRole =
+        (QAccessible::installFactory(accessibleGraphic), true);
+}
 
 void PictureView::setPicture(QImage picture) {
     picture_ = std::move(picture);

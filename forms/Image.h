@@ -6,10 +6,13 @@
 
 namespace forms {
 
-// Paints its picture stretched over the whole box, aspect ratio not kept.
+// Paints its picture stretched over the whole box, aspect ratio not kept. Screen readers see
+// it as a graphic under its accessible name.
 class PictureView : public QWidget {
+    Q_OBJECT
+
   public:
-    explicit PictureView(QWidget* parent) : QWidget(parent) {}
+    explicit PictureView(QWidget* parent);
     void setPicture(QImage picture);
     const QImage& picture() const { return picture_; }
 

@@ -23,7 +23,8 @@ class Integer {
         return Integer(a.value_ - b.value_);
     }
     friend constexpr bool operator==(Integer, Integer) = default;
-    friend constexpr auto operator<=>(Integer, Integer) = default;
+    // clang-tidy 14 takes the defaulted <=> for a comparison with a literal 0.
+    friend constexpr auto operator<=>(Integer, Integer) = default; // NOLINT(modernize-use-nullptr)
 
   private:
     static constexpr std::int16_t checked(int value) {

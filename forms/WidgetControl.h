@@ -30,6 +30,8 @@ template <class W> class WidgetControl : public Component {
     void create(QWidget& window) override {
         widget_ = new W(&window);
         widget_->setGeometry(design_.geometry.toPixels());
+        if (!design_.accessibleName.isEmpty())
+            widget_->setAccessibleName(design_.accessibleName);
         build(*widget_);
         widget_->setVisible(design_.visible);
     }

@@ -5,6 +5,7 @@
 #include "support/StoppedRunFixture.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace {
 
@@ -21,7 +22,7 @@ class Quit : public StoppedRunFixture {
     }
     // Answers as the reply does, noting what the media control had been told by then.
     ModalBoxAnswerer::Reply notingTheChime(ModalBoxAnswerer::Reply reply) {
-        return [this, reply](QMessageBox& box) {
+        return [this, reply = std::move(reply)](QMessageBox& box) {
             chimeAtTheQuestion = assignmentsOf(form().MMControl1);
             reply(box);
         };

@@ -62,12 +62,14 @@ ControlDesign button(const char* name, const QString& caption, forms::TwipsRect 
             visible};
 }
 
-ControlDesign coinBox(const char* name, int left, QImage (*picture)()) {
+// One face of a coin; a screen reader names the box after the face its picture shows.
+ControlDesign coinBox(const char* name, int left, QImage (*picture)(), const QString& face) {
     ControlDesign row;
     row.name = QString::fromLatin1(name);
     row.kind = ControlKind::Image;
     row.geometry = {left, 720, 1215, 975};
     row.picture = picture;
+    row.accessibleName = face;
     return row;
 }
 
@@ -94,10 +96,10 @@ std::vector<ControlDesign> makeLayout() {
          nullptr,
          Colour::system(Role::WindowText)},
         // The coins; index 0 of each pair is heads, index 1 tails.
-        coinBox("coin1(0)", 1560, headsPicture),
-        coinBox("coin1(1)", 1560, tailsPicture),
-        coinBox("coin2(0)", 3840, headsPicture),
-        coinBox("coin2(1)", 3840, tailsPicture),
+        coinBox("coin1(0)", 1560, headsPicture, omote),
+        coinBox("coin1(1)", 1560, tailsPicture, ura),
+        coinBox("coin2(0)", 3840, headsPicture, omote),
+        coinBox("coin2(1)", 3840, tailsPicture, ura),
         label("Label1", QStringLiteral("コイン１"), {1560, 1800, 1215, 375}, heading, 0),
         label("Label2", QStringLiteral("コイン２"), {3840, 1800, 1215, 375}, heading, 1),
         // The outcome table, one outcome a column.

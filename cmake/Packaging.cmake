@@ -1,0 +1,19 @@
+# The Debian package: `cpack -G DEB` in a build configured with the prefix it installs to.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME porutemika)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Coin toss experiment for a first lesson in probability")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "The computer tosses two coins over and over and shows how the shares of the four outcomes\n"
+    "compare with the probability 1/4, with a graph of each share. Japanese user interface.")
+set(CPACK_PACKAGE_CONTACT "Porutemika developers <porutemika@example.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries the executable links, with their versions, come from dpkg-shlibdeps; what it
+# only loads or reads at run time is named here: the platform plugins, the face that stands in
+# for ＭＳ Ｐゴシック and Qt's translations of the Yes/No question.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n")
+include(CPack)
