@@ -19,7 +19,7 @@ class SquareBrush {
     SquareBrush(QImage& picture, int size, QRgb colour)
         // bits() first parts the picture from any copy a caller holds.
         : pixels_(reinterpret_cast<QRgb*>(picture.bits())),
-          rowLength_(picture.bytesPerLine() / static_cast<int>(sizeof(QRgb))),
+          rowLength_(static_cast<int>(picture.bytesPerLine() / sizeof(QRgb))),
           width_(picture.width()), height_(picture.height()), size_(size),
           colour_(colour | 0xff000000u) {}
 
