@@ -1,10 +1,16 @@
 #include "Program.h"
 #include "Windows.h"
 #include "experiment/Form1.h"
+#include "forms/PlatformTranslations.h"
 #include "forms/Runtime.h"
+#include "forms/SystemColours.h"
+#include "ui/CoinPictures.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QPixmap>
 
 void prepareApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("porutemika"));
@@ -12,6 +18,12 @@ void prepareApplication(QApplication& application) {
     // when the program ends.
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
+    // Message boxes too, not only the forms' windows, in the program's system colours.
+    application.setPalette(forms::SystemColours::palette());
+    // The program's own icon; windows with none of their own still show the window system's.
+    application.setWindowIcon(QIcon(QPixmap::fromImage(ui::programIcon())));
+    // The message box's Yes and No in the words of the user's desktop.
+    forms::installPlatformTranslations(QLocale::system());
 }
 
 int runProgram() {

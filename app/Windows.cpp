@@ -1,10 +1,14 @@
 #include "Windows.h"
 #include "experiment/Form1.h"
+#include "graph/Form2.h"
+#include "help/Form4.h"
 
 #include <QtGlobal>
 
 struct Windows::Objects {
     Form1 form1;
+    Form2 form2;
+    Form4 form4;
 };
 
 namespace {
@@ -22,4 +26,12 @@ Windows::~Windows() {
 
 Form1& mainWindow() {
     return current->form1;
+}
+
+Form2& graphWindow() {
+    return current->form2;
+}
+
+Form4& helpWindow() {
+    return current->form4;
 }

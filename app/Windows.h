@@ -3,6 +3,8 @@
 #include <memory>
 
 class Form1;
+class Form2;
+class Form4;
 
 // The program's windows, one object each for the life of the program; handlers name them
 // through the accessors below.
@@ -20,3 +22,5 @@ class Windows {
 };
 
 Form1& mainWindow();
+Form2& graphWindow();
+Form4& helpWindow();

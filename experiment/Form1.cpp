@@ -12,11 +12,11 @@ Form1::Form1()
       coin2{forms::Image(*this, form1Control(u"coin2(0)")),
             forms::Image(*this, form1Control(u"coin2(1)"))},
       Label1(*this, form1Control(u"Label1")), Label2(*this, form1Control(u"Label2")),
-      Label3(*this, form1Control(u"Label3")), Label4(*this, form1Control(u"Label4")),
-      Label5(*this, form1Control(u"Label5")), Label6(*this, form1Control(u"Label6")),
-      Label7(*this, form1Control(u"Label7")), Label8(*this, form1Control(u"Label8")),
-      Label9(*this, form1Control(u"Label9")), Label10(*this, form1Control(u"Label10")),
-      Label11(*this, form1Control(u"Label11")), Label12(*this, form1Control(u"Label12")),
+      Label3(*this, form1Control(u"Label3")), Label5(*this, form1Control(u"Label5")),
+      Label7(*this, form1Control(u"Label7")), Label10(*this, form1Control(u"Label10")),
+      Label11(*this, form1Control(u"Label11")), Label4(*this, form1Control(u"Label4")),
+      Label6(*this, form1Control(u"Label6")), Label9(*this, form1Control(u"Label9")),
+      Label8(*this, form1Control(u"Label8")), Label12(*this, form1Control(u"Label12")),
       Label13(*this, form1Control(u"Label13")), dosuu1(*this, form1Control(u"dosuu1")),
       dosuu2(*this, form1Control(u"dosuu2")), dosuu3(*this, form1Control(u"dosuu3")),
       dosuu4(*this, form1Control(u"dosuu4")), Label14(*this, form1Control(u"Label14")),
@@ -25,10 +25,15 @@ Form1::Form1()
       Label16(*this, form1Control(u"Label16")), Label17(*this, form1Control(u"Label17")),
       Command3(*this, form1Control(u"Command3")), Command1(*this, form1Control(u"Command1")),
       Command6(*this, form1Control(u"Command6")), Command2(*this, form1Control(u"Command2")),
-      Timer1(*this, {3, false}), Timer2(*this, {10, false}) {
+      MMControl1(*this, form1Control(u"MMControl1")), Timer1(*this, {3, false}),
+      Timer2(*this, {10, false}) {
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     Command3.onClick([this] { Command3_Click(); });
+    Command4.onClick([this] { Command4_Click(); });
+    Command5.onClick([this] { Command5_Click(); });
+    Command6.onClick([this] { Command6_Click(); });
+    Command7.onClick([this] { Command7_Click(); });
     Timer1.onTimer([this] { Timer1_Timer(); });
     Timer2.onTimer([this] { Timer2_Timer(); });
 }

@@ -7,13 +7,14 @@
 #include "forms/Label.h"
 #include "forms/Language.h"
 #include "forms/Line.h"
+#include "forms/MMControl.h"
 #include "forms/Timer.h"
 
 #include <array>
 
 // The main window: the two coins, the outcome table and the buttons that drive the experiment.
-// It runs the trials and keeps the per-window part of the record; the graph and the help text
-// live in windows of their own.
+// It runs the trials, keeps the per-window part of the record and starts the experiment over;
+// the graph and the help text live in windows of their own.
 class Form1 : public forms::Form {
   public:
     Form1();
@@ -24,11 +25,15 @@ class Form1 : public forms::Form {
     forms::Line Line1;
     std::array<forms::Image, 2> coin1, coin2;
     forms::Label Label1, Label2;
-    forms::Label Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12;
+    // The outcome table row by row, left to right: each cell is created over the ones before it,
+    // so its top and left edges cover their bottom and right ones and every seam looks the same.
+    forms::Label Label3, Label5, Label7, Label10, Label11;
+    forms::Label Label4, Label6, Label9, Label8, Label12;
     forms::Label Label13, dosuu1, dosuu2, dosuu3, dosuu4;
     forms::Label Label14, kaku1, kaku2, kaku3, kaku4;
     forms::Label Label16, Label17;
     forms::CommandButton Command3, Command1, Command6, Command2;
+    forms::MMControl MMControl1;
     forms::Timer Timer1, Timer2;
 
     // The main window's part of the record.
@@ -42,8 +47,13 @@ class Form1 : public forms::Form {
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command5_Click();
+    void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+    void Command4_Click();
+    void Command7_Click();
+    void Form_QueryUnload(bool& cancel) override;
 
   private:
     void showRestingFaces();

@@ -2,9 +2,10 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QStringView>
+#include <vector>
 
 // Design values: what a window and its controls are created with, in twips.
 namespace forms {
@@ -24,7 +25,7 @@ struct TwipsRect {
     QRect toPixels() const { return {pixels(left), pixels(top), pixels(width), pixels(height)}; }
 };
 
-// A colour given as RGB or by its role in the system's colour scheme.
+// A colour given as RGB or by its role in the system's colour scheme (SystemColours).
 struct Colour {
     enum class Role { Rgb, Face3D, ButtonText, WindowText, WindowBackground, Default };
     Role role = Role::Default;
@@ -33,7 +34,7 @@ struct Colour {
     static constexpr Colour fromRgb(int r, int g, int b) { return {Role::Rgb, qRgb(r, g, b)}; }
     static constexpr Colour system(Role role) { return {role, 0}; }
     bool isDefault() const { return role == Role::Default; }
-    QColor resolve(const QPalette& palette) const;
+    QColor resolve() const;
 };
 
 struct FontDesign {
@@ -44,6 +45,7 @@ struct FontDesign {
     bool isDefault() const { return family.isEmpty(); }
 };
 
+// A control's border: none, the sunken 3D single line (two pixels), the flat single line (one).
 enum class Border { None, Sunken3D, FlatSingle };
 
 // How a captioned control draws its text and its box.
@@ -55,7 +57,18 @@ struct TextStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-enum class ControlKind { Label, CommandButton, Image, Line, MediaControl };
+enum class ControlKind { Label, CommandButton, Image, Line, MediaControl, PictureBox };
+
+// A canvas's own coordinates over its drawing area: the left and top edges' values and the
+// extent across and down. An empty scale measures in twips from the top-left corner.
+struct CanvasScale {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+
+    bool isTwips() const { return width == 0 || height == 0; }
+};
 
 // One row of a window's layout table. A line runs from (left, top) to (left + width, top +
 // height); its colour is the style's fore colour and its width the style's border width.
@@ -70,12 +83,18 @@ struct ControlDesign {
     bool visible = true;
     int lineWidth = 1;             // lines only, in pixels
     QImage (*picture)() = nullptr; // images only
+    CanvasScale scale{};           // picture boxes only
 };
 
 struct FormDesign {
     QString caption;
     TwipsRect clientArea; // left and top from the screen's top-left corner
+    // The title bar's icon; none: the window system's default, never the program's own.
     QImage (*icon)() = nullptr;
+    FontDesign font{}; // the window's default font for its controls; empty: the platform's
 };
+
+// The row of the named control; a name the table lacks is a fault of the program.
+const ControlDesign& controlNamed(const std::vector<ControlDesign>& rows, QStringView name);
 
 } // namespace forms

@@ -15,6 +15,8 @@ template <class T, int Lower, int Upper> class FixedArray {
     static constexpr int lowerBound() { return Lower; }
     static constexpr int upperBound() { return Upper; }
 
+    bool operator==(const FixedArray&) const = default;
+
   private:
     static std::size_t offset(Integer index) {
         if (index.value() < Lower || index.value() > Upper)

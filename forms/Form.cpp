@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "FormWindow.h"
 #include "Runtime.h"
+#include "TextStyling.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -44,8 +45,11 @@ void Form::Load() {
     window_ = new FormWindow(*this);
     window_->setWindowTitle(design_.caption);
     window_->setGeometry(design_.clientArea.toPixels());
-    if (design_.icon)
-        window_->setWindowIcon(QIcon(QPixmap::fromImage(design_.icon())));
+    if (!design_.font.isDefault())
+        window_->setFont(designFont(design_.font, window_->font()));
+    // An icon set empty keeps Qt from handing the window the program's own icon, so the window
+    // system shows its default one.
+    window_->setWindowIcon(design_.icon ? QIcon(QPixmap::fromImage(design_.icon())) : QIcon());
     for (Component* component : components_)
         component->create(*window_);
     setUpTabOrder();

@@ -1,13 +1,46 @@
 #include "FormWindow.h"
 #include "Form.h"
 #include "Line.h"
+#include "SystemColours.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 namespace forms {
 
-FormWindow::FormWindow(Form& form) : form_(form) {}
+FormWindow::FormWindow(Form& form) : form_(form) {
+    // The window and every control on it take the system colours from here.
+    setPalette(SystemColours::palette());
+}
+
+int FormWindow::frameMs() const {
+    const qreal rate = screen() ? screen()->refreshRate() : 60.0;
+    return static_cast<int>(1000.0 / std::clamp<qreal>(rate, 30.0, 240.0));
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() != QEvent::UpdateRequest)
+        return QWidget::event(event);
+    if (repaintDeferred_)
+        return true;
+    const qint64 wait = sinceRepaint_.isValid() ? frameMs() - sinceRepaint_.elapsed() : 0;
+    if (wait > 0) {
+        // The repaint manager posts no further request until this one is handled.
+        repaintDeferred_ = true;
+        QTimer::singleShot(static_cast<int>(wait), Qt::PreciseTimer, this, [this] {
+            repaintDeferred_ = false;
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(this, &request);
+        });
+        return true;
+    }
+    sinceRepaint_.start();
+    return QWidget::event(event);
+}
 
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);

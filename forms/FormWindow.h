@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 namespace forms {
@@ -7,17 +8,24 @@ namespace forms {
 class Form;
 
 // The native window of a loaded form: paints the form's lines beneath its controls and hands
-// the title bar's close to the form.
+// the title bar's close to the form. It repaints at most once a screen frame: the coins flicker
+// and the trials run faster than any screen shows, and painting each change would only burn the
+// processor.
 class FormWindow : public QWidget {
   public:
     explicit FormWindow(Form& form);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    int frameMs() const;
+
     Form& form_;
+    QElapsedTimer sinceRepaint_;
+    bool repaintDeferred_ = false;
 };
 
 } // namespace forms

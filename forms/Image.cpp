@@ -13,6 +13,8 @@ void PictureView::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    // Sharp, as the classic image box stretches: each pixel of the picture becomes a block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rect(), picture_);
 }
 

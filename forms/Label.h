@@ -1,13 +1,12 @@
 #pragma once
 
+#include "LabelBox.h"
 #include "WidgetControl.h"
-
-#include <QLabel>
 
 namespace forms {
 
 // A fixed-size text box that paints its background; the program sets only its caption.
-class Label : public WidgetControl<QLabel> {
+class Label : public WidgetControl<LabelBox> {
   public:
     using WidgetControl::WidgetControl;
 
@@ -15,7 +14,7 @@ class Label : public WidgetControl<QLabel> {
     void setCaption(const QString& caption) { native().setText(caption); }
 
   private:
-    void build(QLabel& label) override;
+    void build(LabelBox& label) override;
 };
 
 } // namespace forms

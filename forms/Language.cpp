@@ -1,8 +1,9 @@
 #include "Language.h"
 #include "Random.h"
 
-#include <QTime>
+#include <QDateTime>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace forms::lang {
@@ -16,7 +17,19 @@ Single Rnd() {
 }
 
 Single Timer() {
-    return static_cast<Single>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    // Each coin reads the clock; asking for the local time zone every time costs a file check,
+    // so its offset is read again only when a new minute begins.
+    constexpr qint64 msPerMinute = 60 * 1000;
+    constexpr qint64 msPerDay = 24 * 60 * msPerMinute;
+    static qint64 offsetMs = 0;
+    static qint64 offsetValidUntil = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now >= offsetValidUntil) {
+        offsetMs = QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc() * qint64{1000};
+        offsetValidUntil = now - now % msPerMinute + msPerMinute;
+    }
+    const qint64 sinceMidnight = ((now + offsetMs) % msPerDay + msPerDay) % msPerDay;
+    return static_cast<Single>(sinceMidnight) / 1000.0f;
 }
 
 Single CSng(Integer value) {
@@ -63,6 +76,18 @@ QString Format(Single value, QStringView pattern) {
     if (places > 0)
         text += u'.' + QString::number(units % divisor).rightJustified(places, u'0');
     return (value < 0 && units != 0) ? u'-' + text : text;
+}
+
+QRgb QBColor(Integer index) {
+    static constexpr std::array<QRgb, 16> palette = {
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+    };
+    if (index.value() < 0 || index.value() >= static_cast<int>(palette.size()))
+        raise(ErrorNumber::InvalidProcedureCall);
+    return palette[static_cast<std::size_t>(index.value())];
 }
 
 } // namespace forms::lang

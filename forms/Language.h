@@ -2,6 +2,7 @@
 
 #include "Integer.h"
 
+#include <QRgb>
 #include <QString>
 #include <QStringView>
 
@@ -31,6 +32,11 @@ QString CStr(Integer value);
 // Formats with a pattern of the form "0" or "0.000": at least one whole digit and as many
 // decimals as the pattern has zeros after the point, halves rounded away from zero.
 QString Format(Single value, QStringView pattern);
+
+// The classic 16-colour palette: 0 black, 1 navy, 2 green, 3 teal, 4 maroon, 5 purple, 6 olive,
+// 7 light grey, 8 dark grey, 9 blue, 10 lime, 11 aqua, 12 red, 13 fuchsia, 14 yellow, 15 white.
+// Another index raises the invalid procedure call error.
+QRgb QBColor(Integer index);
 
 } // namespace lang
 } // namespace forms

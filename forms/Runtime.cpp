@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace forms {
 
@@ -89,6 +90,12 @@ void setErrorReporter(ErrorReporter reporter) {
 
 void restartForTests() {
     Form::unloadAllAtEnd();
+    // Ending told every event loop to stop for good; only a full run of the application's loop
+    // lets modal boxes run theirs again.
+    if (state().ended) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     const ErrorReporter reporter = state().reporter;
     state() = State{};
     state().reporter = reporter;

@@ -10,6 +10,9 @@ QFont designFont(const FontDesign& font, const QFont& fallback) {
     QFont result(font.family);
     result.setPointSizeF(font.pointSize);
     result.setWeight(static_cast<QFont::Weight>(font.weight));
+    result.setItalic(false);
+    result.setUnderline(false);
+    result.setStrikeOut(false);
     return result;
 }
 
@@ -21,11 +24,11 @@ void applyTextStyle(QWidget& widget, const ControlDesign& design) {
     QPalette palette = widget.palette();
     const Colour fore = design.fore.isDefault() ? style.fore : design.fore;
     if (!fore.isDefault()) {
-        palette.setColor(QPalette::WindowText, fore.resolve(palette));
-        palette.setColor(QPalette::ButtonText, fore.resolve(palette));
+        palette.setColor(QPalette::WindowText, fore.resolve());
+        palette.setColor(QPalette::ButtonText, fore.resolve());
     }
     if (!style.back.isDefault())
-        palette.setColor(QPalette::Window, style.back.resolve(palette));
+        palette.setColor(QPalette::Window, style.back.resolve());
     widget.setPalette(palette);
 }
 

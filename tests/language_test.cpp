@@ -2,6 +2,7 @@
 #include "forms/Language.h"
 #include "forms/Random.h"
 
+#include <QTime>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -118,10 +119,15 @@ TEST(CStr, IsPlainDigits) {
     EXPECT_EQ(CStr(-5), "-5");
 }
 
-TEST(Timer, GivesSecondsSinceMidnight) {
+TEST(Timer, GivesLocalSecondsSinceMidnight) {
+    const Single before = static_cast<Single>(QTime::currentTime().msecsSinceStartOfDay()) / 1000;
     const Single now = Timer();
     EXPECT_GE(now, 0.0f);
     EXPECT_LT(now, 86400.0f);
+    // Within a second of the local clock, except across midnight.
+    if (before < 86399.0f) {
+        EXPECT_NEAR(now, before, 1.0f);
+    }
 }
 
 TEST(Rnd, DrawsOnTheSingleGridBelowOne) {

@@ -1,3 +1,4 @@
+#include "support/Phases.h"
 #include "support/ProgramFixture.h"
 
 #include "forms/Activation.h"
@@ -8,41 +9,12 @@ using namespace Module1;
 
 namespace {
 
-// The enabled states that make up a phase: start, stop, quit, initialize, graph, help, and the
-// flicker and pacing timers.
-struct Phase {
-    bool start, stop, quit, initialize, graph, help, flicker, pacing;
-    bool operator==(const Phase&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Phase& p) {
-    return out << "start " << p.start << " stop " << p.stop << " quit " << p.quit << " init "
-               << p.initialize << " graph " << p.graph << " help " << p.help << " flicker "
-               << p.flicker << " pacing " << p.pacing;
-}
-
-Phase phaseOf(Form1& f) {
-    return {f.Command1.isEnabled(), f.Command3.isEnabled(), f.Command4.isEnabled(),
-            f.Command5.isEnabled(), f.Command6.isEnabled(), f.Command7.isEnabled(),
-            f.Timer1.isEnabled(),   f.Timer2.isEnabled()};
-}
-
-constexpr Phase ready{true, false, true, false, true, true, false, false};
-constexpr Phase running{false, true, false, false, false, false, true, true};
-constexpr Phase stoppedByUser{true, false, true, true, true, true, false, false};
-constexpr Phase stoppedAtLimit{false, false, true, true, true, true, false, false};
-
 // Another activation disables initialize, and stop only between runs.
 Phase activatedAgain(Phase p) {
     p.initialize = false;
     if (!p.pacing)
         p.stop = false;
     return p;
-}
-
-bool restingFaces(Form1& f) {
-    return f.coin1[0].isVisible() && !f.coin1[1].isVisible() && !f.coin2[0].isVisible() &&
-           f.coin2[1].isVisible();
 }
 
 // A window of the program's own to move the activation to and back.
@@ -55,9 +27,6 @@ class OtherWindow : public forms::Form {
 
 class RunControl : public ProgramFixture {
   public:
-    void click(forms::CommandButton& button) {
-        forms::dispatch([&] { static_cast<QPushButton*>(button.widget())->click(); });
-    }
     void reachTheLimit() {
         setTallies(1000, 0, 0, 0);
         trial(0.0f, 0.0f);

@@ -1,6 +1,6 @@
 // The program run into the overflow error, for runtime_error_test: every tally stands at 32767,
 // so the first trial of the run overflows. It clicks 実験開始 and lets the real timers run;
-// it answers each modal box it sees and prints what it saw, then exits with the program's own
+// it answers each modal box it sees, then prints what it saw, then exits with the program's own
 // exit status. A probe window's timer counts the handlers the runtime lets run, before the
 // first report box and after it.
 #include "app/Program.h"
@@ -9,10 +9,9 @@
 #include "experiment/Module1.h"
 #include "forms/Form.h"
 #include "forms/Timer.h"
+#include "support/ModalBoxAnswerer.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <iostream>
@@ -47,25 +46,17 @@ int main(int argc, char* argv[]) {
         static_cast<QPushButton*>(mainWindow().Command1.widget())->click();
     });
 
-    int boxes = 0;
-    QPointer<QMessageBox> answered;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, &application, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == answered)
-            return;
-        answered = box;
-        ++boxes;
+    ModalBoxAnswerer answerer([&probe](QMessageBox& box) {
         probe.reportSeen = true;
-        std::cout << "box title: " << oneLine(box->windowTitle()) << "\n"
-                  << "box text: " << oneLine(box->text()) << std::endl;
         // Let the box stand a while, so that a handler the runtime wrongly let through shows.
-        QTimer::singleShot(200, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        QTimer::singleShot(200, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
     });
-    answerer.start(5);
 
     const int status = runProgram();
-    std::cout << "boxes: " << boxes << "\n"
+    for (const SeenBox& box : answerer.seen())
+        std::cout << "box title: " << oneLine(box.title) << "\n"
+                  << "box text: " << oneLine(box.text) << "\n";
+    std::cout << "boxes: " << answerer.seen().size() << "\n"
               << "probe ticks before the report: " << probe.ticksBefore << "\n"
               << "probe ticks after the report: " << probe.ticksAfter << "\n"
               << "windows loaded at the end: " << forms::Form::anyLoaded() << std::endl;

@@ -1,8 +1,6 @@
 #include "Form1Layout.h"
+#include "CoinPictures.h"
 #include "Fonts.h"
-
-#include <QtGlobal>
-#include <algorithm>
 
 namespace ui {
 
@@ -15,7 +13,8 @@ using Role = forms::Colour::Role;
 
 namespace {
 
-constexpr Qt::Alignment centred = Qt::AlignCenter;
+// Centred as the classic label centres: across the box, with the caption at its top.
+constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
 const TextStyle cell{{msPGothic, 15.75, 700},
                      Colour::system(Role::ButtonText),
@@ -32,8 +31,15 @@ const TextStyle title{{msPGothic, 15.75, 700},
                       Colour::fromRgb(255, 192, 192),
                       Border::FlatSingle,
                       centred};
-const TextStyle largeButton{{msPGothic, 12, 700}, {}, {}, Border::None, centred};
-const TextStyle smallButton{{msPGothic, 11.25, 400}, {}, {}, Border::None, centred};
+// Buttons keep the platform's colours, border and alignment; only the font is their own.
+TextStyle buttonStyle(double pointSize, int weight) {
+    TextStyle style;
+    style.font = {msPGothic, pointSize, weight};
+    return style;
+}
+
+const TextStyle largeButton = buttonStyle(12, 700);
+const TextStyle smallButton = buttonStyle(11.25, 400);
 
 constexpr Colour headsText = Colour::fromRgb(0, 0, 255);
 constexpr Colour tailsText = Colour::fromRgb(255, 0, 0);
@@ -56,11 +62,12 @@ ControlDesign button(const char* name, const QString& caption, forms::TwipsRect 
             visible};
 }
 
-ControlDesign coinBox(const char* name, int left) {
+ControlDesign coinBox(const char* name, int left, QImage (*picture)()) {
     ControlDesign row;
     row.name = QString::fromLatin1(name);
     row.kind = ControlKind::Image;
     row.geometry = {left, 720, 1215, 975};
+    row.picture = picture;
     return row;
 }
 
@@ -87,10 +94,10 @@ std::vector<ControlDesign> makeLayout() {
          nullptr,
          Colour::system(Role::WindowText)},
         // The coins; index 0 of each pair is heads, index 1 tails.
-        coinBox("coin1(0)", 1560),
-        coinBox("coin1(1)", 1560),
-        coinBox("coin2(0)", 3840),
-        coinBox("coin2(1)", 3840),
+        coinBox("coin1(0)", 1560, headsPicture),
+        coinBox("coin1(1)", 1560, tailsPicture),
+        coinBox("coin2(0)", 3840, headsPicture),
+        coinBox("coin2(1)", 3840, tailsPicture),
         label("Label1", QStringLiteral("コイン１"), {1560, 1800, 1215, 375}, heading, 0),
         label("Label2", QStringLiteral("コイン２"), {3840, 1800, 1215, 375}, heading, 1),
         // The outcome table, one outcome a column.
@@ -138,7 +145,8 @@ std::vector<ControlDesign> makeLayout() {
 } // namespace
 
 const forms::FormDesign& form1Design() {
-    static const forms::FormDesign design{QStringLiteral(" ポルテミカ"), {3945, 2655, 6510, 5610}};
+    static const forms::FormDesign design{
+        QStringLiteral(" ポルテミカ"), {3945, 2655, 6510, 5610}, programIcon};
     return design;
 }
 
@@ -148,11 +156,7 @@ const std::vector<ControlDesign>& form1Layout() {
 }
 
 const ControlDesign& form1Control(QStringView name) {
-    const auto& rows = form1Layout();
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [name](const ControlDesign& r) { return r.name == name; });
-    Q_ASSERT_X(row != rows.end(), "form1Control", "no such control in the layout");
-    return *row;
+    return forms::controlNamed(form1Layout(), name);
 }
 
 } // namespace ui

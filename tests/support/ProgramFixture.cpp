@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 void ProgramFixture::SetUp() {
     forms::restartForTests();
@@ -23,4 +24,8 @@ void ProgramFixture::TearDown() {
 void ProgramFixture::trial(float coin1Draw, float coin2Draw) {
     scripted.draws().push({coin1Draw, coin2Draw});
     forms::dispatch([this] { form().Timer2_Timer(); });
+}
+
+void ProgramFixture::click(forms::CommandButton& button) {
+    forms::dispatch([&] { static_cast<QPushButton*>(button.widget())->click(); });
 }

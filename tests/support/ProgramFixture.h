@@ -20,6 +20,8 @@ class ProgramFixture : public testing::Test {
     Form1& form() { return mainWindow(); }
     // Runs one trial with the given draws for coin 1 and coin 2, as the pacing tick would.
     void trial(float coin1Draw, float coin2Draw);
+    // The learner clicks the button, as the platform delivers it.
+    void click(forms::CommandButton& button);
 
     ScriptedDrawsScope scripted;
     std::optional<forms::ErrorNumber> reportedError;

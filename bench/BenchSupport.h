@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <vector>
+
+// What every benchmark shares: one row of the figures table, and a few statistics.
+namespace bench {
+
+// Prints one row of the table that scripts/bench assembles.
+void printRow(const QString& figure, const QString& goal, const QString& result);
+
+double median(std::vector<double> values);
+double percentile(std::vector<double> values, double fraction);
+
+// Process CPU time, user and system, in seconds.
+double processCpuSeconds();
+// Peak resident memory of this process, in megabytes.
+double peakResidentMegabytes();
+
+using Clock = std::chrono::steady_clock;
+inline double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+} // namespace bench

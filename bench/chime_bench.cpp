@@ -1,0 +1,49 @@
+// How long the chime sequence keeps its caller waiting, with the chime in the current folder and
+// with the file missing: the median and the slowest of many sequences.
+#include "BenchSupport.h"
+#include "app/Windows.h"
+#include "experiment/Form1.h"
+#include "sound/Chime.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QThread>
+#include <vector>
+
+namespace {
+
+constexpr int sequences = 200;
+
+void measure(forms::MMControl& control, const QString& file, const QString& figure) {
+    std::vector<double> ms;
+    for (int i = 0; i < sequences; ++i) {
+        const auto start = bench::Clock::now();
+        sound::playChime(control, file);
+        ms.push_back(bench::millisecondsSince(start));
+        // The learner's clicks come far apart; let the player's loading finish in between.
+        QThread::msleep(2);
+        QCoreApplication::processEvents();
+    }
+    const auto us = [](double v) {
+        return QString::number(v * 1000, 'f', 1) + QStringLiteral(" µs");
+    };
+    bench::printRow(figure, QStringLiteral("—"),
+                    us(bench::median(ms)) + QStringLiteral(" median, ") +
+                        us(bench::percentile(ms, 1.0)) + QStringLiteral(" slowest"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // A machine without sound says so at every chime; the figures are what this prints.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    Windows windows;
+    mainWindow().Load();
+    measure(mainWindow().MMControl1, QStringLiteral("pinpon.wav"),
+            QStringLiteral("Chime sequence until it returns"));
+    measure(mainWindow().MMControl1, QStringLiteral("no-such.wav"),
+            QStringLiteral("Chime sequence with the file missing"));
+    mainWindow().Unload();
+    return 0;
+}

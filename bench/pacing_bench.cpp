@@ -1,0 +1,120 @@
+// The experiment's pace on the real timers and event loop: trials and flicker ticks per second,
+// late pacing ticks, and the process's CPU share while running. With --load it keeps every
+// core busy with child processes for the length of the run.
+#include "BenchSupport.h"
+#include "app/Program.h"
+#include "app/Windows.h"
+#include "experiment/Form1.h"
+#include "forms/Runtime.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr double runSeconds = 20.0;
+constexpr double designedTrialsPerSecond = 100.0;
+constexpr double lateMs = 5.0;
+
+// Counts the ticks the two timers deliver, seen before their handlers run.
+class TickCounter : public QObject {
+  public:
+    TickCounter(QTimer* flicker, QTimer* pacing) : flicker_(flicker), pacing_(pacing) {}
+    int flickerTicks = 0;
+    int pacingTicks = 0;
+    int latePacingTicks = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            if (watched == flicker_)
+                ++flickerTicks;
+            if (watched == pacing_) {
+                ++pacingTicks;
+                if (pacingTicks > 1 && bench::millisecondsSince(last_) > 10.0 + lateMs)
+                    ++latePacingTicks;
+                last_ = bench::Clock::now();
+            }
+        }
+        return false;
+    }
+
+  private:
+    QTimer* flicker_;
+    QTimer* pacing_;
+    bench::Clock::time_point last_;
+};
+
+QTimer* timerWithInterval(QWidget* window, int interval) {
+    for (QTimer* timer : window->findChildren<QTimer*>())
+        if (timer->interval() == interval)
+            return timer;
+    return nullptr;
+}
+
+// Busy children, one per core, each ending by itself after the run even if we do not.
+std::vector<std::unique_ptr<QProcess>> startLoad() {
+    std::vector<std::unique_ptr<QProcess>> load;
+    const auto seconds = QString::number(static_cast<int>(runSeconds) + 10);
+    for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral("timeout"),
+                       {seconds, QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("while :; do :; done")});
+        process->waitForStarted();
+        load.push_back(std::move(process));
+    }
+    return load;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    prepareApplication(application);
+    const bool underLoad = application.arguments().contains(QStringLiteral("--load"));
+    const QString suffix = underLoad ? QStringLiteral(" (every core busy)") : QString();
+
+    Windows windows;
+    forms::dispatch([] { mainWindow().Show(); });
+    Form1& form = mainWindow();
+    TickCounter counter(timerWithInterval(form.window(), form.Timer1.interval()),
+                        timerWithInterval(form.window(), form.Timer2.interval()));
+    application.installEventFilter(&counter);
+
+    auto load = underLoad ? startLoad() : decltype(startLoad()){};
+    const double cpuBefore = bench::processCpuSeconds();
+    const auto start = bench::Clock::now();
+    forms::dispatch([&] { form.Command1_Click(); });
+
+    // A run of 20 seconds stays below the limit: at most 2000 trials, about 500 an outcome.
+    QTimer::singleShot(static_cast<int>(runSeconds * 1000), &application, [&] {
+        forms::dispatch([&] {
+            form.Command3_Click();
+            forms::End();
+        });
+    });
+    forms::runEventLoop();
+    const double seconds = bench::millisecondsSince(start) / 1000.0;
+    const double cpu = bench::processCpuSeconds() - cpuBefore;
+    for (auto& process : load)
+        process->kill();
+
+    const int trials = form.goukei.value();
+    const double ratio = trials / seconds / designedTrialsPerSecond;
+    bench::printRow(QStringLiteral("Pacing: trials per second / 100") + suffix,
+                    QStringLiteral("≥ 0.99"), QString::number(ratio, 'f', 3));
+    bench::printRow(QStringLiteral("Flicker ticks per second") + suffix, QStringLiteral("—"),
+                    QString::number(counter.flickerTicks / seconds, 'f', 1));
+    bench::printRow(
+        QStringLiteral("Pacing ticks more than 5 ms late") + suffix, QStringLiteral("—"),
+        QStringLiteral("%1 of %2").arg(counter.latePacingTicks).arg(counter.pacingTicks));
+    if (!underLoad)
+        bench::printRow(QStringLiteral("CPU while running (share of one core)"),
+                        QStringLiteral("≤ 3 %"),
+                        QString::number(100.0 * cpu / seconds, 'f', 2) + QStringLiteral(" %"));
+    return 0;
+}

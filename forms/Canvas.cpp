@@ -1,0 +1,168 @@
+#include "Canvas.h"
+#include "Borders.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+bool recording = false;
+
+constexpr double metresPerInch = 0.0254;
+
+} // namespace
+
+void Canvas::recordOperations(bool on) {
+    recording = on;
+}
+
+void Canvas::setBorder(Border border) {
+    border_ = border;
+    const int width = borderWidth(border);
+    setContentsMargins(width, width, width, width);
+    update();
+}
+
+void Canvas::setUp(CanvasScale scale) {
+    scale_ = scale;
+    const qreal ratio = devicePixelRatioF();
+    area_ = contentsRect().size();
+    picture_ = QImage(area_ * ratio, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
+    // Text on the picture gets the same size in pixels as on the widget.
+    picture_.setDotsPerMeterX(qRound(logicalDpiX() / metresPerInch));
+    picture_.setDotsPerMeterY(qRound(logicalDpiY() / metresPerInch));
+    picture_.fill(palette().color(QPalette::Window));
+    current_ = topLeft();
+}
+
+QPointF Canvas::topLeft() const {
+    return {scale_.left, scale_.top};
+}
+
+QPoint Canvas::pixelAt(QPointF at) const {
+    const double x = scale_.isTwips() ? at.x() / twipsPerPixel
+                                      : (at.x() - scale_.left) * area_.width() / scale_.width;
+    const double y = scale_.isTwips() ? at.y() / twipsPerPixel
+                                      : (at.y() - scale_.top) * area_.height() / scale_.height;
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+double Canvas::unitsPerPixelDown() const {
+    return scale_.isTwips() ? twipsPerPixel : scale_.height / area_.height();
+}
+
+void Canvas::record(CanvasOperation operation) {
+    if (recording)
+        operations_.push_back(std::move(operation));
+}
+
+void Canvas::draw(QPointF from, QPointF to, QRgb colour) {
+    plotLine(pixelAt(from), pixelAt(to), colour);
+    current_ = to;
+    showChange();
+}
+
+// One repaint request for a whole drawing of many calls, not one per call.
+void Canvas::showChange() {
+    if (repaintRequested_)
+        return;
+    repaintRequested_ = true;
+    update();
+}
+
+// Bresenham's line between two pixels, both included, at the picture's own density: a graph of
+// four thousand lines is drawn in well under the time of a screen frame.
+void Canvas::plotLine(QPoint from, QPoint to, QRgb colour) {
+    const qreal ratio = picture_.devicePixelRatio();
+    const auto device = [ratio](QPoint p) {
+        return QPoint(static_cast<int>(std::floor(p.x() * ratio)),
+                      static_cast<int>(std::floor(p.y() * ratio)));
+    };
+    const int brush = std::max(1, qRound(ratio));
+    QPoint at = device(from);
+    const QPoint end = device(to);
+    const int dx = std::abs(end.x() - at.x());
+    const int dy = -std::abs(end.y() - at.y());
+    const int stepX = at.x() < end.x() ? 1 : -1;
+    const int stepY = at.y() < end.y() ? 1 : -1;
+    int error = dx + dy;
+    // bits() first parts the picture from any copy a caller holds.
+    auto* pixels = reinterpret_cast<QRgb*>(picture_.bits());
+    for (;;) {
+        fillSquare(pixels, at, brush, colour);
+        if (at == end)
+            return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
+    }
+}
+
+void Canvas::fillSquare(QRgb* pixels, QPoint topLeft, int size, QRgb colour) const {
+    const auto rowLength = static_cast<std::ptrdiff_t>(picture_.bytesPerLine() / sizeof(QRgb));
+    const int left = std::max(topLeft.x(), 0);
+    const int right = std::min(topLeft.x() + size, picture_.width());
+    const int top = std::max(topLeft.y(), 0);
+    const int bottom = std::min(topLeft.y() + size, picture_.height());
+    const QRgb opaque = colour | 0xff000000u;
+    for (int y = top; y < bottom; ++y) {
+        QRgb* row = pixels + y * rowLength;
+        std::fill(row + left, row + right, opaque);
+    }
+}
+
+void Canvas::line(QPointF from, QPointF to, QRgb colour) {
+    record({CanvasOperation::Kind::Line, from, to, colour, {}});
+    draw(from, to, colour);
+}
+
+void Canvas::lineTo(QPointF to, QRgb colour) {
+    record({CanvasOperation::Kind::LineTo, current_, to, colour, {}});
+    draw(current_, to, colour);
+}
+
+void Canvas::setPoint(QPointF at, QRgb colour) {
+    record({CanvasOperation::Kind::Point, at, at, colour, {}});
+    draw(at, at, colour);
+}
+
+void Canvas::print(const QString& text) {
+    const QColor colour = palette().color(QPalette::WindowText);
+    record({CanvasOperation::Kind::Print, current_, current_, colour.rgb(), text});
+    QPainter painter(&picture_);
+    // Whole pixels only, so that printing the same text again over it changes nothing.
+    QFont solid = font();
+    solid.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(solid);
+    painter.setPen(colour);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText(QPointF(pixelAt(current_)) + QPointF(0, metrics.ascent()), text);
+    current_ = {scale_.left, current_.y() + metrics.lineSpacing() * unitsPerPixelDown()};
+    showChange();
+}
+
+void Canvas::clear() {
+    record({CanvasOperation::Kind::Clear, topLeft(), topLeft(), 0, {}});
+    picture_.fill(palette().color(QPalette::Window));
+    current_ = topLeft();
+    showChange();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    repaintRequested_ = false;
+    QPainter painter(this);
+    painter.drawImage(QRectF(contentsRect()), picture_);
+    drawBorder(painter, rect(), border_);
+}
+
+} // namespace forms

@@ -1,0 +1,98 @@
+#include "Form2Layout.h"
+#include "ui/Fonts.h"
+
+namespace graph {
+
+using forms::Border;
+using forms::Colour;
+using forms::ControlDesign;
+using forms::ControlKind;
+using forms::TextStyle;
+using Role = forms::Colour::Role;
+
+namespace {
+
+const TextStyle canvas{{}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
+const TextStyle legend{{ui::msPGothic, 12, 700},
+                       {},
+                       Colour::system(Role::WindowBackground),
+                       Border::FlatSingle,
+                       Qt::AlignCenter};
+
+// The plot's own coordinates: counts from x = 100, shares from y = 110 upwards.
+constexpr forms::CanvasScale plotSpace{0, 0, 1100, 120};
+
+// A colour swatch of the legend, 600 twips long and 2 pixels wide.
+ControlDesign swatch(const char* name, int left, Colour colour) {
+    ControlDesign row{QString::fromLatin1(name), ControlKind::Line, {},
+                      {left, 5760, 600, 0},      nullptr,           colour};
+    row.lineWidth = 2;
+    return row;
+}
+
+ControlDesign legendLabel(const char* name, const QString& text, int left, Colour colour) {
+    return {QString::fromLatin1(name),
+            ControlKind::Label,
+            text,
+            {left, 5640, 855, 255},
+            &legend,
+            colour};
+}
+
+std::vector<ControlDesign> makeLayout() {
+    ControlDesign picture{QStringLiteral("Picture1"),
+                          ControlKind::PictureBox,
+                          {},
+                          {120, 600, 9495, 4815},
+                          &canvas,
+                          {},
+                          0};
+    picture.scale = plotSpace;
+    return {
+        {QStringLiteral("Command1"),
+         ControlKind::CommandButton,
+         QStringLiteral("閉じる"),
+         {8760, 0, 975, 375},
+         nullptr,
+         {},
+         1},
+        picture,
+        // Across the top, beneath the close button.
+        {QStringLiteral("Line5"),
+         ControlKind::Line,
+         {},
+         {9720, 360, -9720, 0},
+         nullptr,
+         Colour::system(Role::WindowText)},
+        // The legend, 裏・裏 first; 表・裏's swatch is a lighter green than its curve.
+        swatch("Line4", 8280, Colour::fromRgb(255, 0, 0)),
+        legendLabel("Label4", QStringLiteral("裏・裏"), 7320, Colour::fromRgb(255, 0, 0)),
+        swatch("Line3", 6120, Colour::fromRgb(0, 128, 128)),
+        legendLabel("Label3", QStringLiteral("裏・表"), 5160, Colour::fromRgb(0, 128, 128)),
+        swatch("Line2", 3960, Colour::fromRgb(0, 192, 0)),
+        legendLabel("Label2", QStringLiteral("表・裏"), 3000, Colour::fromRgb(0, 128, 0)),
+        swatch("Line1", 1800, Colour::fromRgb(0, 0, 255)),
+        legendLabel("Label1", QStringLiteral("表・表"), 840, Colour::fromRgb(0, 0, 255)),
+    };
+}
+
+} // namespace
+
+const forms::FormDesign& form2Design() {
+    // Controls without a font of their own, the close button and the canvas's texts, use the
+    // window's: ＭＳ Ｐゴシック at 9 points, small enough for the graph's labels.
+    static const forms::FormDesign design{
+        QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {ui::msPGothic, 9, 400}};
+    return design;
+}
+
+const std::vector<ControlDesign>& form2Layout() {
+    static const std::vector<ControlDesign> rows = makeLayout();
+    return rows;
+}
+
+const ControlDesign& form2Control(QStringView name) {
+    return forms::controlNamed(form2Layout(), name);
+}
+
+} // namespace graph

@@ -1,0 +1,60 @@
+// The ratio graph: the frame, the dashed quarter line and one curve per outcome, each plotting
+// the outcome's share in whole percent (y = 110 - share) against its tally (x = 100 + tally).
+#include "Form2.h"
+#include "forms/Language.h"
+
+using namespace forms::lang;
+using forms::Integer;
+using forms::Single;
+using namespace Module1;
+
+namespace {
+
+// The history holds no entry above this tally, and the plot ends there at its right edge.
+const Integer lastEntry = 1000;
+
+} // namespace
+
+void Form2::Form_Activate() {
+    const QRgb black = QBColor(0);
+    // 1. and 2. The axes.
+    Picture1.line(100, 5, 100, 110, black);
+    Picture1.line(100, 110, 1100, 110, black);
+    // 3. The share ticks, 1.00 down to 0.10.
+    for (i = 10; i <= 100; i = i + 10)
+        Picture1.line(95, CSng(i), 105, CSng(i), black);
+    // 4. The quarter line, dashes of 10 with gaps of 10.
+    for (i = 100; i <= 1080; i = i + 20)
+        Picture1.line(CSng(i), 85, CSng(i + 10), 85, black);
+    // 5.
+    printAt(60, 110, QStringLiteral("0.00"));
+    printAt(60, 83, QStringLiteral("0.25"));
+    printAt(60, 8, QStringLiteral("1.00"));
+    // 6. The count ticks, 0 to 900.
+    for (i = 100; i <= 1080; i = i + 100)
+        Picture1.line(CSng(i), 109, CSng(i), 111, black);
+    // 7.
+    printAt(930, 100, QStringLiteral("(横軸は出た回数)"));
+    printAt(120, 10, QStringLiteral("(縦軸は出た割合)"));
+    // 8. The counts 100 to 900, each label starting 15 left of its tick.
+    for (i = 100; i <= 900; i = i + 100)
+        printAt(CSng(i + 85), 112, CStr(i));
+    // 9. to 12. In outcome order, so that a later curve covers an earlier one.
+    drawCurve(kaisuu1, wariai1, QBColor(9));
+    drawCurve(kaisuu2, wariai2, QBColor(2));
+    drawCurve(kaisuu3, wariai3, QBColor(3));
+    drawCurve(kaisuu4, wariai4, QBColor(12));
+}
+
+void Form2::printAt(Single x, Single y, const QString& text) {
+    Picture1.setCurrentPosition(x, y);
+    Picture1.print(text);
+}
+
+// The first entry's point, whatever the tally, then one polyline through the entries up to the
+// tally.
+void Form2::drawCurve(Integer kaisuu, const RatioHistory& wariai, QRgb colour) {
+    Picture1.setPoint(101, CSng(110 - wariai(1)), colour);
+    for (i = 2; i <= kaisuu && i <= lastEntry; i = i + 1)
+        Picture1.lineTo(CSng(100 + i), CSng(110 - wariai(i)), colour);
+}

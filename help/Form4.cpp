@@ -1,0 +1,33 @@
+#include "Form4.h"
+#include "Form4Layout.h"
+#include "HelpText.h"
+#include "app/Windows.h"
+#include "experiment/Form1.h"
+
+using help::form4Control;
+
+Form4::Form4()
+    : Form(help::form4Design()), Picture1(*this, form4Control(u"Picture1")),
+      Command1(*this, form4Control(u"Command1")), Line1(*this, form4Control(u"Line1")) {
+    Command1.onClick([this] { Command1_Click(); });
+}
+
+// Printed afresh at every activation, so that coming back from another window shows the text
+// once. Each line starts at the left edge; what is wider than the canvas is cut off.
+void Form4::Form_Activate() {
+    Picture1.cls();
+    for (const QString& line : help::helpText())
+        Picture1.print(line);
+}
+
+void Form4::Command1_Click() {
+    Unload();
+    mainWindow().Show();
+}
+
+// The title bar's close leads back to the main window as 閉じる does: closing the help window
+// alone would leave the program running with no window at all.
+void Form4::Form_QueryUnload(bool& cancel) {
+    cancel = true;
+    Command1_Click();
+}

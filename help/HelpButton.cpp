@@ -1,0 +1,15 @@
+// The HELP button: the help window takes the main window's place.
+#include "Form4.h"
+#include "app/Windows.h"
+#include "experiment/Form1.h"
+#include "sound/Chime.h"
+
+void Form1::Command7_Click() {
+    // 1.
+    sound::playChime(MMControl1, QStringLiteral("pinpon.wav"));
+    // 2. The window and every control go, the timers included; other windows stay as they are.
+    Unload();
+    // 3. The program does not end in between: it ends only when no window is loaded once the
+    // handler has returned.
+    helpWindow().Show();
+}

@@ -1,0 +1,27 @@
+// The way out: the end chime, the question, and the end on Yes.
+#include "experiment/Form1.h"
+#include "forms/MessageBox.h"
+#include "forms/Runtime.h"
+#include "sound/Chime.h"
+
+using namespace forms::lang;
+
+void Form1::Command4_Click() {
+    // 1. The question follows at once, while the chime sounds.
+    sound::playChime(MMControl1, QStringLiteral("endpinpon.wav"));
+    // 2.
+    const MsgBoxAnswer answer = MsgBox(QStringLiteral("終了していいですか？"), MsgBoxStyle::YesNo,
+                                       QStringLiteral("ポルテミカ"));
+    // 3. Every window goes, the graph window too, and no handler runs any more.
+    if (answer == MsgBoxAnswer::Yes)
+        forms::End();
+    // 4. On No nothing has changed.
+}
+
+// The title bar's close is the quit button's way out, and only while that button is offered:
+// during a run it does nothing, as the quit button cannot be clicked then.
+void Form1::Form_QueryUnload(bool& cancel) {
+    cancel = true;
+    if (Command4.isEnabled())
+        Command4_Click();
+}

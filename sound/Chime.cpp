@@ -1,0 +1,14 @@
+#include "Chime.h"
+#include "forms/MMControl.h"
+
+namespace sound {
+
+void playChime(forms::MMControl& control, const QString& file) {
+    control.setCommand(QStringLiteral("Stop"));
+    control.setCommand(QStringLiteral("Close"));
+    control.setFileName(file);
+    control.setCommand(QStringLiteral("Open"));
+    control.setCommand(QStringLiteral("Sound"));
+}
+
+} // namespace sound

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <concepts>
+#include <ostream>
+
+// Shows a table case by its name wherever the test's output names the case.
+template <class Case>
+requires requires(const Case& c) {
+    { c.name } -> std::convertible_to<const char*>;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}

@@ -1,0 +1,21 @@
+#include "Chimes.h"
+
+#include <QFile>
+
+QString builtChimePath(const QString& name) {
+    return QStringLiteral(CHIME_FOLDER "/") + name;
+}
+
+bool copyBuiltChime(const QString& name, const QString& as) {
+    return QFile::copy(builtChimePath(name), as);
+}
+
+QStringList chimeSequence(const QString& file) {
+    return {QStringLiteral("Command=Stop"), QStringLiteral("Command=Close"),
+            QStringLiteral("FileName=") + file, QStringLiteral("Command=Open"),
+            QStringLiteral("Command=Sound")};
+}
+
+QStringList assignmentsOf(const forms::MMControl& control) {
+    return {control.assignments().begin(), control.assignments().end()};
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "forms/MMControl.h"
+
+#include <QString>
+#include <QStringList>
+
+// The chime files as the build made them, beside the program.
+QString builtChimePath(const QString& name);
+// Copies a built chime into the current folder under the given name.
+bool copyBuiltChime(const QString& name, const QString& as);
+
+// What the media control records for one chime sequence with the file.
+QStringList chimeSequence(const QString& file);
+QStringList assignmentsOf(const forms::MMControl& control);
