@@ -190,9 +190,9 @@ TEST_F(Exerciser, RandomActionsKeepEveryInvariant) {
         if (HasFatalFailure())
             break;
     }
-    std::cout << "[figure] exerciser: " << ran << " actions from seed " << seed << ";";
     for (const auto& [name, count] : counts)
-        std::cout << " " << name << " " << count << ";";
-    std::cout << " quit questions answered No " << answerer.seen().size() << "\n";
+        std::cout << "  " << name << ": " << count << "\n";
+    std::cout << "[figure] exerciser: " << ran << " actions from seed " << seed << ", "
+              << answerer.seen().size() << " quit questions answered No" << std::endl;
     EXPECT_EQ(ran, actions);
 }

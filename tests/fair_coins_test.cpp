@@ -94,13 +94,13 @@ TEST_F(FairCoins, AMillionTrialsLookUniformAndIndependent) {
     };
     std::cout << "[figure] fair coins: " << trials << " trials in " << elapsed.count()
               << " s; outcomes " << observed.outcomes[0] << " " << observed.outcomes[1] << " "
-              << observed.outcomes[2] << " " << observed.outcomes[3] << "\n";
+              << observed.outcomes[2] << " " << observed.outcomes[3] << std::endl;
     for (const Check& check : checks) {
         const double critical = ChiSquare::critical(levelPerStatistic, check.degreesOfFreedom);
         std::cout << "[figure] fair coins: " << check.name << ": chi-square " << check.statistic
                   << " with " << check.degreesOfFreedom << " dof, p "
                   << ChiSquare::survival(check.statistic, check.degreesOfFreedom)
-                  << ", critical value " << critical << " at p " << levelPerStatistic << "\n";
+                  << ", critical value " << critical << " at p " << levelPerStatistic << std::endl;
         EXPECT_LT(check.statistic, critical) << check.name;
     }
 }

@@ -84,7 +84,7 @@ TEST_F(Soak, TenThousandCyclesLeaveNothingBehind) {
 #ifdef __SANITIZE_ADDRESS__
               << " (AddressSanitizer holds freed memory back: the figure is not the program's)"
 #endif
-              << "\n";
+              << std::endl;
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(growth, generousGrowthBytes);
 #endif
