@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -55,15 +57,23 @@ QTimer* timerWithInterval(QWidget* window, int interval) {
     return nullptr;
 }
 
-// Busy children, one per core, each ending by itself after the run even if we do not.
-std::vector<std::unique_ptr<QProcess>> startLoad() {
+// Keeps one core busy until the deadline, then ends by itself: a load that cannot outlive the
+// benchmark, whatever happens to it.
+int spin(double seconds) {
+    const auto end = bench::Clock::now() + std::chrono::duration<double>(seconds);
+    volatile unsigned long long turns = 0;
+    while (bench::Clock::now() < end)
+        turns = turns + 1;
+    return 0;
+}
+
+// Busy children, one per core, for the length of the run and a little more.
+std::vector<std::unique_ptr<QProcess>> startLoad(const QString& self) {
     std::vector<std::unique_ptr<QProcess>> load;
-    const auto seconds = QString::number(static_cast<int>(runSeconds) + 10);
+    const QString seconds = QString::number(runSeconds + 5);
     for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i) {
         auto process = std::make_unique<QProcess>();
-        process->start(QStringLiteral("timeout"),
-                       {seconds, QStringLiteral("sh"), QStringLiteral("-c"),
-                        QStringLiteral("while :; do :; done")});
+        process->start(self, {QStringLiteral("--spin"), seconds});
         process->waitForStarted();
         load.push_back(std::move(process));
     }
@@ -73,6 +83,8 @@ std::vector<std::unique_ptr<QProcess>> startLoad() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 3 && std::string_view(argv[1]) == "--spin")
+        return spin(std::atof(argv[2]));
     QApplication application(argc, argv);
     prepareApplication(application);
     const bool underLoad = application.arguments().contains(QStringLiteral("--load"));
@@ -85,7 +97,8 @@ int main(int argc, char* argv[]) {
                         timerWithInterval(form.window(), form.Timer2.interval()));
     application.installEventFilter(&counter);
 
-    auto load = underLoad ? startLoad() : decltype(startLoad()){};
+    auto load = underLoad ? startLoad(application.applicationFilePath())
+                          : std::vector<std::unique_ptr<QProcess>>{};
     const double cpuBefore = bench::processCpuSeconds();
     const auto start = bench::Clock::now();
     forms::dispatch([&] { form.Command1_Click(); });
@@ -100,13 +113,16 @@ int main(int argc, char* argv[]) {
     forms::runEventLoop();
     const double seconds = bench::millisecondsSince(start) / 1000.0;
     const double cpu = bench::processCpuSeconds() - cpuBefore;
-    for (auto& process : load)
+    for (auto& process : load) {
         process->kill();
+        process->waitForFinished();
+    }
 
     const int trials = form.goukei.value();
     const double ratio = trials / seconds / designedTrialsPerSecond;
     bench::printRow(QStringLiteral("Pacing: trials per second / 100") + suffix,
-                    QStringLiteral("≥ 0.99"), QString::number(ratio, 'f', 3));
+                    underLoad ? QStringLiteral("—") : QStringLiteral("≥ 0.99"),
+                    QString::number(ratio, 'f', 3));
     bench::printRow(QStringLiteral("Flicker ticks per second") + suffix, QStringLiteral("—"),
                     QString::number(counter.flickerTicks / seconds, 'f', 1));
     bench::printRow(

@@ -1,4 +1,6 @@
-// One trial step as the pacing tick runs it, pending events and the repaint included.
+// One trial step as the pacing tick runs it, pending events included; and the same step when a
+// screen frame falls due during it, so that its pending events include the window's repaint (the
+// window repaints at most once a frame, so most trials paint nothing).
 #include "BenchSupport.h"
 #include "app/Program.h"
 #include "app/Windows.h"
@@ -7,6 +9,7 @@
 #include "forms/Runtime.h"
 
 #include <QApplication>
+#include <QThread>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -17,20 +20,26 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
 
     constexpr int trials = 20000;
-    std::vector<double> durations;
-    durations.reserve(trials);
+    constexpr int paintEvery = 20;
+    std::vector<double> plain;
+    std::vector<double> painted;
     for (int i = 0; i < trials; ++i) {
         // Start each outcome over well before the limit, so that every trial is a full one.
         if (i % 2000 == 0)
             Module1::kaisuu1 = Module1::kaisuu2 = Module1::kaisuu3 = Module1::kaisuu4 = 0;
+        const bool paint = i % paintEvery == 0;
+        if (paint)
+            QThread::msleep(20); // longer than a frame: the next pending events paint
         const auto start = bench::Clock::now();
         forms::dispatch([&] { form.Command2_Click(); });
-        durations.push_back(bench::millisecondsSince(start));
+        (paint ? painted : plain).push_back(bench::millisecondsSince(start));
     }
     const auto ms = [](double v) { return QString::number(v, 'f', 3) + QStringLiteral(" ms"); };
     bench::printRow(QStringLiteral("One trial step, median"), QStringLiteral("—"),
-                    ms(bench::median(durations)));
-    bench::printRow(QStringLiteral("One trial step, 99th percentile"), QStringLiteral("< 2 ms"),
-                    ms(bench::percentile(durations, 0.99)));
+                    ms(bench::median(plain)));
+    bench::printRow(QStringLiteral("One trial step with the window's repaint, median"),
+                    QStringLiteral("—"), ms(bench::median(painted)));
+    bench::printRow(QStringLiteral("One trial step with the window's repaint, 99th percentile"),
+                    QStringLiteral("< 2 ms"), ms(bench::percentile(painted, 0.99)));
     return 0;
 }
