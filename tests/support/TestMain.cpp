@@ -1,3 +1,4 @@
+#include "SoundLoads.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -8,5 +9,7 @@ int main(int argc, char* argv[]) {
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    waitForSoundLoads();
+    return result;
 }
