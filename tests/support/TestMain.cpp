@@ -1,10 +1,12 @@
 #include "SoundLoads.h"
+#include "forms/Runtime.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
+    forms::preferLeanEventLoop();
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
