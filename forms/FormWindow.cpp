@@ -1,7 +1,7 @@
 #include "FormWindow.h"
+#include "DisplayFrame.h"
 #include "Form.h"
 #include "Line.h"
-#include "ScreenFrame.h"
 #include "SystemColours.h"
 
 #include <QCloseEvent>
@@ -22,7 +22,7 @@ bool FormWindow::event(QEvent* event) {
     if (repaintDeferred_)
         return true;
     const qint64 wait =
-        sinceRepaint_.isValid() ? screenFrameMs(*this) - sinceRepaint_.elapsed() : 0;
+        sinceRepaint_.isValid() ? displayFrameMs(*this) - sinceRepaint_.elapsed() : 0;
     if (wait > 0) {
         // The repaint manager posts no further request until this one is handled.
         repaintDeferred_ = true;

@@ -8,9 +8,7 @@ namespace forms {
 class Form;
 
 // The native window of a loaded form: paints the form's lines beneath its controls and hands
-// the title bar's close to the form. It repaints at most once a screen frame: the coins flicker
-// and the trials run faster than any screen shows, and painting each change would only burn the
-// processor.
+// the title bar's close to the form. It repaints at most once a display frame (DisplayFrame.h).
 class FormWindow : public QWidget {
   public:
     explicit FormWindow(Form& form);

@@ -1,6 +1,6 @@
 #include "Timer.h"
+#include "DisplayFrame.h"
 #include "Runtime.h"
-#include "ScreenFrame.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -25,7 +25,7 @@ void Timer::create(QWidget& window) {
 }
 
 int Timer::frameMs() const {
-    return screenFrameMs(*static_cast<QWidget*>(timer_->parent()));
+    return displayFrameMs(*static_cast<QWidget*>(timer_->parent()));
 }
 
 void Timer::start() {

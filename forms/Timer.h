@@ -12,13 +12,14 @@ namespace forms {
 struct TimerDesign {
     int intervalMs = 0;
     bool enabled = false;
-    // It only changes what the screen shows, so it ticks no more often than the screen's frames.
+    // It only changes what the screen shows, so it ticks at most once a display frame.
     bool animates = false;
 };
 
 // A precise timer of a window. Enabling a disabled timer starts its period afresh; an animating
-// timer's first tick still comes no sooner than a frame after its last. A tick that falls due
-// while its own handler runs is not delivered inside it; it comes once the handler has returned.
+// timer's first tick still comes no sooner than a display frame after its last. A tick that falls
+// due while its own handler runs is not delivered inside it; it comes once the handler has
+// returned.
 class Timer : public Component {
   public:
     Timer(Form& form, TimerDesign design) : Component(form), design_(design) {}

@@ -1,13 +1,14 @@
 #include "support/ProgramFixture.h"
 
 #include "forms/Activation.h"
+#include "forms/DisplayFrame.h"
 #include "forms/Form.h"
-#include "forms/ScreenFrame.h"
 #include "forms/Timer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTest>
 #include <QThread>
 
@@ -159,7 +160,7 @@ TEST_F(Runtime, ATickDueInsideItsOwnHandlerComesAfterIt) {
 TEST_F(Runtime, AnAnimatingTimerTicksNoMoreOftenThanTheScreenShows) {
     AnimationForm window;
     forms::dispatch([&] { window.Show(); });
-    const double frameMs = forms::screenFrameMs(*window.window());
+    const double frameMs = forms::displayFrameMs(*window.window());
     runEventLoopFor(10 * frameMs);
     EXPECT_LE(window.tickTimes.size(), 11u) << "at most one tick a frame";
     ASSERT_FALSE(window.tickTimes.empty());
@@ -173,6 +174,49 @@ TEST_F(Runtime, AnAnimatingTimerTicksNoMoreOftenThanTheScreenShows) {
     const std::size_t before = window.tickTimes.size();
     QTRY_VERIFY_WITH_TIMEOUT(window.tickTimes.size() > before, 10000);
     EXPECT_GE(window.tickTimes[before] - last, frameMs - 1);
+}
+
+// Counts a widget's paints and remembers the text it last painted.
+class PaintWatcher : public QObject {
+  public:
+    explicit PaintWatcher(QLabel& label) : label_(label) { label.installEventFilter(this); }
+    int paints = 0;
+    QString painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted = label_.text();
+        }
+        return false;
+    }
+
+  private:
+    QLabel& label_;
+};
+
+TEST_F(Runtime, AWindowRepaintsOnceADisplayFrameAndShowsTheLastChange) {
+    CountingForm window("w");
+    forms::dispatch([&] { window.Show(); });
+    auto* label = new QLabel(window.window());
+    label->show();
+    const PaintWatcher watcher(*label);
+    const int frameMs = forms::displayFrameMs(*window.window());
+
+    int changes = 0;
+    QTimer changer;
+    changer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&changer, &QTimer::timeout,
+                     [&] { label->setText(QString::number(++changes)); });
+    changer.start(1);
+    runEventLoopFor(10 * frameMs);
+    changer.stop();
+    runEventLoopFor(2 * frameMs);
+
+    EXPECT_GT(changes, 0);
+    EXPECT_LE(watcher.paints, 13) << "at most one repaint a frame";
+    EXPECT_EQ(watcher.painted, QString::number(changes)) << "the last change reaches the screen";
 }
 
 TEST_F(Runtime, EndClosesEveryWindowAndRefusesHandlers) {

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace forms {
+
+// How long one frame of the program's display lasts, in milliseconds: the frame of the screen
+// that shows the widget, but never shorter than a thirtieth of a second. The counts and coins
+// change a hundred times a second, faster than anyone can read them; drawing them more often
+// would only take processor time from everything else a school's computers run.
+int displayFrameMs(const QWidget& widget);
+
+} // namespace forms
