@@ -10,7 +10,8 @@ LabelBox::LabelBox(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setMargin(0);
-    setAutoFillBackground(true);
+    // The box fills its own background with the painter that draws its caption.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void LabelBox::setBorder(Border border) {
@@ -23,8 +24,9 @@ void LabelBox::setBorder(Border border) {
 
 void LabelBox::paintEvent(QPaintEvent*) {
     // What the label itself draws for plain text, with one painter and no style in between: the
-    // cells repaint at every screen frame of a run.
+    // cells repaint at every display frame of a run.
     QPainter painter(this);
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
     const int flags =
         QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight;
     painter.drawText(contentsRect(), flags, text());

@@ -204,7 +204,6 @@ class LiveLayout : public ProgramFixture, public testing::WithParamInterface<Exp
         EXPECT_EQ(box->alignment(), Qt::AlignHCenter | Qt::AlignTop);
         EXPECT_FALSE(box->wordWrap());
         EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
-        EXPECT_TRUE(box->autoFillBackground());
         EXPECT_RGB(box->palette().color(QPalette::WindowText).rgb(), e.fore);
         expectFont(box, e.style);
 
