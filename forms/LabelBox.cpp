@@ -1,17 +1,55 @@
 #include "LabelBox.h"
 #include "Borders.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyle>
 
 namespace forms {
 
-LabelBox::LabelBox(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setWordWrap(false);
-    setMargin(0);
+namespace {
+
+class AccessibleCaption : public QAccessibleWidget {
+  public:
+    explicit AccessibleCaption(LabelBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString named = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !named.isEmpty())
+            return named;
+        return static_cast<const LabelBox*>(widget())->text();
+    }
+};
+
+QAccessibleInterface* accessibleCaption(const QString& className, QObject* object) {
+    if (className != QLatin1String(LabelBox::staticMetaObject.className()))
+        return nullptr;
+    return new AccessibleCaption(static_cast<LabelBox*>(object));
+}
+
+} // namespace
+
+LabelBox::LabelBox(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool staticTextRole =
+        (QAccessible::installFactory(accessibleCaption), true);
     // The box fills its own background with the painter that draws its caption.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LabelBox::setText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LabelBox::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
 }
 
 void LabelBox::setBorder(Border border) {
@@ -23,13 +61,11 @@ void LabelBox::setBorder(Border border) {
 }
 
 void LabelBox::paintEvent(QPaintEvent*) {
-    // What the label itself draws for plain text, with one painter and no style in between: the
-    // cells repaint at every display frame of a run.
     QPainter painter(this);
     painter.fillRect(rect(), palette().brush(backgroundRole()));
     const int flags =
-        QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight;
-    painter.drawText(contentsRect(), flags, text());
+        QStyle::visualAlignment(Qt::LeftToRight, alignment_) | Qt::TextForceLeftToRight;
+    painter.drawText(contentsRect(), flags, text_);
     drawBorder(painter, rect(), border_);
 }
 

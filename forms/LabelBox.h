@@ -2,16 +2,24 @@
 
 #include "Design.h"
 
-#include <QLabel>
+#include <QWidget>
 
 namespace forms {
 
-// A label's native widget: its background, its caption as plain text inside its border, and the
-// border drawn as the classic desktop draws it.
-class LabelBox : public QLabel {
+// A label's native widget: its background, its caption as one line of plain text inside its
+// border, and the border drawn as the classic desktop draws it. It draws the text as Qt's own
+// label does, without the label's upkeep for layouts and rich text: the display cells change
+// their captions a hundred times a second. Screen readers read it as static text.
+class LabelBox : public QWidget {
+    Q_OBJECT
+
   public:
     explicit LabelBox(QWidget* parent);
 
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
     Border border() const { return border_; }
     void setBorder(Border border);
 
@@ -19,6 +27,8 @@ class LabelBox : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     Border border_ = Border::None;
 };
 

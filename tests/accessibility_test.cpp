@@ -1,11 +1,11 @@
 // What a screen reader finds on the main window, read through Qt's accessibility interface the
 // way an assistive technology reads it.
 #include "forms/Component.h"
+#include "forms/LabelBox.h"
 #include "support/ProgramFixture.h"
 #include "ui/Form1Layout.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
@@ -93,7 +93,7 @@ TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
         const auto node = nodes.find(widget);
         ASSERT_NE(node, nodes.end()) << "not in the accessibility tree";
         EXPECT_FALSE(node->second.invisible);
-        const auto* label = qobject_cast<QLabel*>(widget);
+        const auto* label = qobject_cast<forms::LabelBox*>(widget);
         const auto* button = qobject_cast<QPushButton*>(widget);
         ASSERT_TRUE(label || button);
         EXPECT_EQ(node->second.role, label ? QAccessible::StaticText : QAccessible::PushButton);

@@ -4,7 +4,6 @@
 #include "forms/LabelBox.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -86,7 +85,7 @@ class Legend : public GraphWindow, public testing::WithParamInterface<LegendCase
 TEST_P(Legend, ShowsTheOutcomeInItsColours) {
     const LegendCase& c = GetParam();
     pressGraphButton();
-    auto& label = *static_cast<QLabel*>((graph().*c.label).widget());
+    auto& label = *static_cast<forms::LabelBox*>((graph().*c.label).widget());
     EXPECT_EQ(label.geometry(), QRect(c.labelLeft, 376, 57, 17));
     EXPECT_EQ(label.text(), QString::fromUtf8(c.text));
     EXPECT_EQ(label.palette().color(QPalette::WindowText).rgb() & RGB_MASK, c.textColour);
@@ -95,9 +94,7 @@ TEST_P(Legend, ShowsTheOutcomeInItsColours) {
     EXPECT_EQ(label.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(label.font().pointSizeF(), 12);
     EXPECT_EQ(label.font().weight(), QFont::Bold);
-    const auto* box = dynamic_cast<forms::LabelBox*>(&label);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->border(), forms::Border::FlatSingle);
+    EXPECT_EQ(label.border(), forms::Border::FlatSingle);
     EXPECT_EQ(label.alignment(), Qt::AlignCenter);
 
     const QImage shown = shownWindow();

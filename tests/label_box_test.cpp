@@ -1,8 +1,11 @@
 // A label box draws its caption exactly as Qt's own label draws plain text, with the classic
-// border around it: it paints without the style, so that the cells stay cheap to repaint.
+// border around it, and screen readers read its caption; it is no label itself, so that the
+// cells stay cheap to change and repaint.
 #include "forms/Borders.h"
 #include "forms/LabelBox.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -88,6 +91,22 @@ TEST_P(LabelBoxDrawing, MatchesQtsOwnLabel) {
     dressAlike(reference, c);
 
     EXPECT_EQ(rendering(box), rendering(reference));
+}
+
+TEST(LabelBoxReading, AScreenReaderReadsTheCurrentCaptionAsStaticText) {
+    QAccessible::setActive(true);
+    QWidget window;
+    forms::LabelBox box(&window);
+    box.setText(QStringLiteral("0.250"));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::StaticText);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("0.250"));
+    box.setText(QStringLiteral("0.251"));
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("0.251"));
+    box.setAccessibleName(QStringLiteral("確率"));
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("確率")) << "a given name wins";
+    QAccessible::setActive(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, LabelBoxDrawing, testing::ValuesIn(cases),

@@ -202,7 +202,6 @@ class LiveLayout : public ProgramFixture, public testing::WithParamInterface<Exp
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QString::fromUtf8(e.caption));
         EXPECT_EQ(box->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-        EXPECT_FALSE(box->wordWrap());
         EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
         EXPECT_RGB(box->palette().color(QPalette::WindowText).rgb(), e.fore);
         expectFont(box, e.style);
