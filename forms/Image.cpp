@@ -1,4 +1,5 @@
 #include "Image.h"
+#include "AccessibleInterface.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -19,17 +20,10 @@ class AccessiblePicture : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* accessiblePicture(const QString& className, QObject* object) {
-    if (className != QLatin1String(PictureView::staticMetaObject.className()))
-        return nullptr;
-    return new AccessiblePicture(static_cast<PictureView*>(object));
-}
-
 } // namespace
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-    [[maybe_unused]] static const bool graphicRole =
-        (QAccessible::installFactory(accessiblePicture), true);
+    useAccessibleInterface<PictureView, AccessiblePicture>();
 }
 
 void PictureView::setPicture(QImage picture) {

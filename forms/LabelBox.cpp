@@ -1,4 +1,5 @@
 #include "LabelBox.h"
+#include "AccessibleInterface.h"
 #include "Borders.h"
 
 #include <QAccessibleWidget>
@@ -21,17 +22,10 @@ class AccessibleCaption : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* accessibleCaption(const QString& className, QObject* object) {
-    if (className != QLatin1String(LabelBox::staticMetaObject.className()))
-        return nullptr;
-    return new AccessibleCaption(static_cast<LabelBox*>(object));
-}
-
 } // namespace
 
 LabelBox::LabelBox(QWidget* parent) : QWidget(parent) {
-    [[maybe_unused]] static const bool staticTextRole =
-        (QAccessible::installFactory(accessibleCaption), true);
+    useAccessibleInterface<LabelBox, AccessibleCaption>();
     // The box fills its own background with the painter that draws its caption.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
