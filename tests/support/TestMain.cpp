@@ -1,4 +1,5 @@
 #include "SoundLoads.h"
+#include "forms/SystemColoursStyle.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
+    forms::SystemColoursStyle::install();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     waitForSoundLoads();
