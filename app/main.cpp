@@ -1,8 +1,10 @@
 #include "Program.h"
+#include "forms/Runtime.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    forms::preferLeanEventLoop();
     QApplication application(argc, argv);
     prepareApplication(application);
     return runProgram();

@@ -3,6 +3,7 @@
 #include "BenchSupport.h"
 #include "app/Windows.h"
 #include "experiment/Form1.h"
+#include "forms/Runtime.h"
 #include "sound/Chime.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ void measure(forms::MMControl& control, const QString& file, const QString& figu
 } // namespace
 
 int main(int argc, char* argv[]) {
+    forms::preferLeanEventLoop();
     QApplication application(argc, argv);
     // A machine without sound says so at every chime; the figures are what this prints.
     QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));

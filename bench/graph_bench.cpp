@@ -28,6 +28,7 @@ void fillRecord() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    forms::preferLeanEventLoop();
     QApplication application(argc, argv);
     prepareApplication(application);
     Windows windows;

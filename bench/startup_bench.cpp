@@ -80,6 +80,7 @@ double field(const QStringList& lines, const QString& name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    forms::preferLeanEventLoop();
     QApplication application(argc, argv);
     if (application.arguments().contains(QStringLiteral("--child")))
         return child(application);

@@ -12,6 +12,7 @@
 #include <QThread>
 
 int main(int argc, char* argv[]) {
+    forms::preferLeanEventLoop();
     QApplication application(argc, argv);
     prepareApplication(application);
     Windows windows;

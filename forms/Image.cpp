@@ -7,31 +7,70 @@ namespace forms {
 
 namespace {
 
-QAccessibleInterface* accessibleGraphic(const QString& className, QObject* object) {
+class AccessiblePicture : public QAccessibleWidget {
+  public:
+    explicit AccessiblePicture(PictureView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!static_cast<const PictureView*>(widget())->isPictureShown())
+            state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* accessiblePicture(const QString& className, QObject* object) {
     if (className != QLatin1String(PictureView::staticMetaObject.className()))
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return new AccessiblePicture(static_cast<PictureView*>(object));
 }
 
 } // namespace
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     [[maybe_unused]] static const bool graphicRole =
-        (QAccessible::installFactory(accessibleGraphic), true);
+        (QAccessible::installFactory(accessiblePicture), true);
 }
 
 void PictureView::setPicture(QImage picture) {
     picture_ = std::move(picture);
+    stretched_ = {};
     update();
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+void PictureView::setPictureShown(bool shown) {
+    if (shown == shown_)
         return;
+    shown_ = shown;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+const QImage& PictureView::stretched() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (stretched_.size() != pixels || stretched_.devicePixelRatio() != ratio) {
+        // Sharp, as the classic image box stretches: each pixel of the picture becomes a block.
+        stretched_ = QImage(pixels, QImage::Format_RGB32);
+        QPainter painter(&stretched_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(stretched_.rect(), picture_);
+        painter.end();
+        stretched_.setDevicePixelRatio(ratio);
+    }
+    return stretched_;
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    if (picture_.isNull() || !shown_)
+        return;
+    // Stretched once for the box's size and density, then copied as it is at every repaint.
     QPainter painter(this);
-    // Sharp, as the classic image box stretches: each pixel of the picture becomes a block.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), picture_);
+    painter.drawImage(QPointF(0, 0), stretched());
 }
 
 void Image::build(PictureView& view) {

@@ -8,6 +8,11 @@ namespace forms {
 
 // Paints its picture stretched over the whole box, aspect ratio not kept. Screen readers see
 // it as a graphic under its accessible name.
+//
+// Showing and hiding the picture only repaints the box: the coins swap hundreds of times a
+// second, and Qt's showing and hiding of a widget would recompute the whole window's stacking
+// each time. A box whose picture is hidden paints nothing, lets the mouse through and reads as
+// invisible to screen readers, as a hidden widget does.
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -16,11 +21,18 @@ class PictureView : public QWidget {
     void setPicture(QImage picture);
     const QImage& picture() const { return picture_; }
 
+    bool isPictureShown() const { return shown_; }
+    void setPictureShown(bool shown);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    const QImage& stretched();
+
     QImage picture_;
+    QImage stretched_; // the picture at the box's size in device pixels
+    bool shown_ = true;
 };
 
 // An image box: a fixed picture that the program only shows and hides.
@@ -30,6 +42,8 @@ class Image : public WidgetControl<PictureView> {
 
   private:
     void build(PictureView& view) override;
+    bool isShown(const PictureView& view) const override { return view.isPictureShown(); }
+    void setShown(PictureView& view, bool visible) override { view.setPictureShown(visible); }
 };
 
 } // namespace forms

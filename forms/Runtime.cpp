@@ -77,6 +77,12 @@ void DoEvents() {
         throw detail::EndUnwind{};
 }
 
+void preferLeanEventLoop() {
+    // Someone who asks for a loop of their own keeps it.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+}
+
 int runEventLoop() {
     if (state().ended)
         return state().status;

@@ -39,6 +39,11 @@ int exitStatus();
 // handler goes no further.
 void DoEvents();
 
+// Chooses the event loop before the application object exists. The timers wake the program
+// hundreds of times a second, and Qt's own loop does that with less work than GLib's; nothing
+// in the program needs GLib's.
+void preferLeanEventLoop();
+
 // Runs the event loop until the program ends; returns its exit status.
 int runEventLoop();
 

@@ -15,10 +15,14 @@ template <class W> class WidgetControl : public Component {
     const ControlDesign* design() const override { return &design_; }
     QWidget* widget() const override { return widget_.data(); }
 
-    bool isVisible() const { return !native().isHidden(); }
-    void setVisible(bool visible) { native().setVisible(visible); }
+    bool isVisible() const { return isShown(native()); }
+    void setVisible(bool visible) { setShown(native(), visible); }
 
   protected:
+    // How the control shows and hides its widget; a kind may do it more cheaply than Qt does.
+    virtual bool isShown(const W& widget) const { return !widget.isHidden(); }
+    virtual void setShown(W& widget, bool visible) { widget.setVisible(visible); }
+
     W& native() const {
         ensureLoaded();
         return *widget_;
@@ -33,7 +37,7 @@ template <class W> class WidgetControl : public Component {
         if (!design_.accessibleName.isEmpty())
             widget_->setAccessibleName(design_.accessibleName);
         build(*widget_);
-        widget_->setVisible(design_.visible);
+        setShown(*widget_, design_.visible);
     }
     void destroy() override { widget_ = nullptr; }
 

@@ -147,8 +147,9 @@ class Exerciser : public ProgramFixture {
         }
         ASSERT_LE(aboveLimit, 1);
         if (afterTrial) {
-            if (aboveLimit == 0)
+            if (aboveLimit == 0) {
                 ASSERT_EQ(form().goukei.value(), tallies[0] + tallies[1] + tallies[2] + tallies[3]);
+            }
             for (const RatioHistory* history : {&wariai1, &wariai2, &wariai3, &wariai4}) {
                 ASSERT_EQ((*history)(0), 0);
                 for (int c = RatioHistory::lowerBound(); c <= RatioHistory::upperBound(); ++c) {

@@ -253,7 +253,7 @@ class LiveLayout : public ProgramFixture, public testing::WithParamInterface<Exp
         ASSERT_NE(view, nullptr);
         const QImage picture = e.face == Face::Heads ? ui::headsPicture() : ui::tailsPicture();
         EXPECT_EQ(view->picture(), picture);
-        view->show(); // to draw the hidden one of the pair too
+        view->setPictureShown(true); // to draw the hidden one of the pair too
         const Rendering image(view);
         ASSERT_EQ(QSize(image.width(), image.height()), QSize(81, 65));
         // Stretched over the whole box, gray corners included.
@@ -304,7 +304,8 @@ TEST_P(LiveLayout, ControlStandsAsDesigned) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->parentWidget(), window);
     EXPECT_EQ(widget->geometry(), pixelsOf(e));
-    EXPECT_EQ(!widget->isHidden(), e.visible);
+    const auto* image = dynamic_cast<forms::Image*>(live);
+    EXPECT_EQ(image ? image->isVisible() : !widget->isHidden(), e.visible);
     switch (e.kind) {
     case Kind::Label:
         expectLabel(e, dynamic_cast<forms::LabelBox*>(widget));

@@ -8,6 +8,7 @@
 #include "experiment/Form1.h"
 #include "experiment/Module1.h"
 #include "forms/Form.h"
+#include "forms/Runtime.h"
 #include "forms/Timer.h"
 #include "support/ModalBoxAnswerer.h"
 
@@ -35,6 +36,7 @@ std::string oneLine(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    forms::preferLeanEventLoop();
     QApplication application(argc, argv);
     prepareApplication(application);
     for (auto* tally : {&Module1::kaisuu1, &Module1::kaisuu2, &Module1::kaisuu3, &Module1::kaisuu4})

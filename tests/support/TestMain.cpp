@@ -1,4 +1,5 @@
 #include "SoundLoads.h"
+#include "forms/Runtime.h"
 #include "forms/SystemColoursStyle.h"
 #include "ui/Fonts.h"
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
+    forms::preferLeanEventLoop();
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
