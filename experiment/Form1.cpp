@@ -25,8 +25,9 @@ Form1::Form1()
       Label16(*this, form1Control(u"Label16")), Label17(*this, form1Control(u"Label17")),
       Command3(*this, form1Control(u"Command3")), Command1(*this, form1Control(u"Command1")),
       Command6(*this, form1Control(u"Command6")), Command2(*this, form1Control(u"Command2")),
-      MMControl1(*this, form1Control(u"MMControl1")), Timer1(*this, {3, false}),
-      Timer2(*this, {10, false}) {
+      MMControl1(*this, form1Control(u"MMControl1")),
+      Timer1(*this, {.intervalMs = 3, .enabled = false, .animates = true}),
+      Timer2(*this, {.intervalMs = 10, .enabled = false}) {
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     Command3.onClick([this] { Command3_Click(); });

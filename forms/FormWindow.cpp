@@ -1,14 +1,13 @@
 #include "FormWindow.h"
 #include "Form.h"
 #include "Line.h"
+#include "ScreenFrame.h"
 #include "SystemColours.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 namespace forms {
 
@@ -17,17 +16,13 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     setPalette(SystemColours::palette());
 }
 
-int FormWindow::frameMs() const {
-    const qreal rate = screen() ? screen()->refreshRate() : 60.0;
-    return static_cast<int>(1000.0 / std::clamp<qreal>(rate, 30.0, 240.0));
-}
-
 bool FormWindow::event(QEvent* event) {
     if (event->type() != QEvent::UpdateRequest)
         return QWidget::event(event);
     if (repaintDeferred_)
         return true;
-    const qint64 wait = sinceRepaint_.isValid() ? frameMs() - sinceRepaint_.elapsed() : 0;
+    const qint64 wait =
+        sinceRepaint_.isValid() ? screenFrameMs(*this) - sinceRepaint_.elapsed() : 0;
     if (wait > 0) {
         // The repaint manager posts no further request until this one is handled.
         repaintDeferred_ = true;

@@ -21,8 +21,6 @@ class FormWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    int frameMs() const;
-
     Form& form_;
     QElapsedTimer sinceRepaint_;
     bool repaintDeferred_ = false;

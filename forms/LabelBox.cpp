@@ -2,6 +2,7 @@
 #include "Borders.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace forms {
 
@@ -20,9 +21,13 @@ void LabelBox::setBorder(Border border) {
     update();
 }
 
-void LabelBox::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+void LabelBox::paintEvent(QPaintEvent*) {
+    // What the label itself draws for plain text, with one painter and no style in between: the
+    // cells repaint at every screen frame of a run.
     QPainter painter(this);
+    const int flags =
+        QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight;
+    painter.drawText(contentsRect(), flags, text());
     drawBorder(painter, rect(), border_);
 }
 

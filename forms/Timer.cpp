@@ -1,7 +1,9 @@
 #include "Timer.h"
 #include "Runtime.h"
+#include "ScreenFrame.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace forms {
 
@@ -19,7 +21,18 @@ void Timer::create(QWidget& window) {
     timer_->setInterval(design_.intervalMs);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] { deliver(); });
     if (design_.enabled)
-        timer_->start();
+        start();
+}
+
+int Timer::frameMs() const {
+    return screenFrameMs(*static_cast<QWidget*>(timer_->parent()));
+}
+
+void Timer::start() {
+    qint64 wait = design_.intervalMs;
+    if (design_.animates && sinceTick_.isValid())
+        wait = std::max(wait, frameMs() - sinceTick_.elapsed());
+    timer_->start(static_cast<int>(wait));
 }
 
 void Timer::destroy() {
@@ -38,7 +51,7 @@ void Timer::setEnabled(bool enabled) {
     if (!enabled)
         timer_->stop();
     else if (!timer_->isActive())
-        timer_->start();
+        start();
 }
 
 void Timer::deliver() {
@@ -47,6 +60,12 @@ void Timer::deliver() {
     if (running_) {
         dueMeanwhile_ = true;
         return;
+    }
+    if (design_.animates) {
+        sinceTick_.start();
+        const int period = std::max(design_.intervalMs, frameMs());
+        if (timer_->interval() != period)
+            timer_->setInterval(period);
     }
     running_ = true;
     dispatch([this] {

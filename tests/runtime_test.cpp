@@ -2,9 +2,12 @@
 
 #include "forms/Activation.h"
 #include "forms/Form.h"
+#include "forms/ScreenFrame.h"
 #include "forms/Timer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QThread>
 
@@ -35,6 +38,26 @@ class SlowTickForm : public forms::Form {
     forms::Timer timer;
     int ticks = 0, depth = 0, maxDepth = 0;
 };
+
+// A window whose 1-millisecond timer only animates: it records when each tick came.
+class AnimationForm : public forms::Form {
+  public:
+    AnimationForm()
+        : Form({QStringLiteral("animation"), {0, 0, 1500, 1500}}),
+          timer(*this, {.intervalMs = 1, .enabled = true, .animates = true}) {
+        clock.start();
+        timer.onTimer([this] { tickTimes.push_back(clock.nsecsElapsed() / 1e6); });
+    }
+    forms::Timer timer;
+    QElapsedTimer clock;
+    std::vector<double> tickTimes; // milliseconds since the window was made
+};
+
+void runEventLoopFor(double ms) {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 class Runtime : public testing::Test {
   protected:
@@ -129,6 +152,27 @@ TEST_F(Runtime, ATickDueInsideItsOwnHandlerComesAfterIt) {
     forms::dispatch([&] { window.Show(); });
     QTRY_VERIFY_WITH_TIMEOUT(window.ticks >= 5, 10000);
     EXPECT_EQ(window.maxDepth, 1) << "ticks never nest";
+}
+
+// Ticks may come later than due on a busy machine, never sooner: the bounds below hold at any
+// speed.
+TEST_F(Runtime, AnAnimatingTimerTicksNoMoreOftenThanTheScreenShows) {
+    AnimationForm window;
+    forms::dispatch([&] { window.Show(); });
+    const double frameMs = forms::screenFrameMs(*window.window());
+    runEventLoopFor(10 * frameMs);
+    EXPECT_LE(window.tickTimes.size(), 11u) << "at most one tick a frame";
+    ASSERT_FALSE(window.tickTimes.empty());
+
+    // Enabled afresh right after a tick, it still waits for the next frame.
+    forms::dispatch([&] {
+        window.timer.setEnabled(false);
+        window.timer.setEnabled(true);
+    });
+    const double last = window.tickTimes.back();
+    const std::size_t before = window.tickTimes.size();
+    QTRY_VERIFY_WITH_TIMEOUT(window.tickTimes.size() > before, 10000);
+    EXPECT_GE(window.tickTimes[before] - last, frameMs - 1);
 }
 
 TEST_F(Runtime, EndClosesEveryWindowAndRefusesHandlers) {
