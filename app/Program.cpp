@@ -3,7 +3,7 @@
 #include "experiment/Form1.h"
 #include "forms/PlatformTranslations.h"
 #include "forms/Runtime.h"
-#include "forms/SystemColours.h"
+#include "forms/SystemColoursStyle.h"
 #include "ui/CoinPictures.h"
 #include "ui/Fonts.h"
 
@@ -18,8 +18,8 @@ void prepareApplication(QApplication& application) {
     // when the program ends.
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
-    // Message boxes too, not only the forms' windows, in the program's system colours.
-    application.setPalette(forms::SystemColours::palette());
+    // Every window in the program's system colours, message boxes too.
+    forms::SystemColoursStyle::install();
     // The program's own icon; windows with none of their own still show the window system's.
     application.setWindowIcon(QIcon(QPixmap::fromImage(ui::programIcon())));
     // The message box's Yes and No in the words of the user's desktop.

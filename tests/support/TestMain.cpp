@@ -1,5 +1,6 @@
 #include "SoundLoads.h"
 #include "forms/Runtime.h"
+#include "forms/SystemColoursStyle.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();
+    forms::SystemColoursStyle::install();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     waitForSoundLoads();
