@@ -15,7 +15,7 @@ class AccessibleCaption : public QAccessibleWidget {
     explicit AccessibleCaption(LabelBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        const QString named = QAccessibleWidget::text(kind);
+        QString named = QAccessibleWidget::text(kind);
         if (kind != QAccessible::Name || !named.isEmpty())
             return named;
         return static_cast<const LabelBox*>(widget())->text();
@@ -57,8 +57,8 @@ void LabelBox::setBorder(Border border) {
 void LabelBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().brush(backgroundRole()));
-    const int flags =
-        QStyle::visualAlignment(Qt::LeftToRight, alignment_) | Qt::TextForceLeftToRight;
+    const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, alignment_);
+    const auto flags = static_cast<int>(alignment.toInt() | Qt::TextForceLeftToRight);
     painter.drawText(contentsRect(), flags, text_);
     drawBorder(painter, rect(), border_);
 }
