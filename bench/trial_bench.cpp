@@ -1,11 +1,12 @@
 // One trial step as the pacing tick runs it, pending events included; and the same step when a
-// screen frame falls due during it, so that its pending events include the window's repaint (the
-// window repaints at most once a frame, so most trials paint nothing).
+// display frame falls due during it, so that its pending events include the window's repaint
+// (the window repaints at most once a frame, so most trials paint nothing).
 #include "BenchSupport.h"
 #include "app/Program.h"
 #include "app/Windows.h"
 #include "experiment/Form1.h"
 #include "experiment/Module1.h"
+#include "forms/DisplayFrame.h"
 #include "forms/Runtime.h"
 
 #include <QApplication>
@@ -20,17 +21,18 @@ int main(int argc, char* argv[]) {
     Form1& form = mainWindow();
     QCoreApplication::processEvents();
 
-    constexpr int trials = 20000;
+    constexpr int trials = 10000;
     constexpr int paintEvery = 20;
     std::vector<double> plain;
     std::vector<double> painted;
+    const unsigned long pauseMs = forms::displayFrameMs(*form.window()) + 5;
     for (int i = 0; i < trials; ++i) {
         // Start each outcome over well before the limit, so that every trial is a full one.
         if (i % 2000 == 0)
             Module1::kaisuu1 = Module1::kaisuu2 = Module1::kaisuu3 = Module1::kaisuu4 = 0;
         const bool paint = i % paintEvery == 0;
         if (paint)
-            QThread::msleep(20); // longer than a frame: the next pending events paint
+            QThread::msleep(pauseMs); // longer than a frame: the next pending events paint
         const auto start = bench::Clock::now();
         forms::dispatch([&] { form.Command2_Click(); });
         (paint ? painted : plain).push_back(bench::millisecondsSince(start));
