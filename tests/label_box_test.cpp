@@ -71,6 +71,14 @@ template <class Box> void dressAlike(Box& box, const Case& c) {
     box.setPalette(palette);
 }
 
+void prepareReference(QLabel& reference, forms::Border border) {
+    reference.setTextFormat(Qt::PlainText);
+    reference.setAutoFillBackground(true);
+    reference.setMargin(0);
+    const int width = forms::borderWidth(border);
+    reference.setContentsMargins(width, width, width, width);
+}
+
 class LabelBoxDrawing : public testing::TestWithParam<Case> {};
 
 } // namespace
@@ -83,14 +91,35 @@ TEST_P(LabelBoxDrawing, MatchesQtsOwnLabel) {
     box.setBorder(c.border);
 
     ReferenceLabel reference(&window, c.border);
-    reference.setTextFormat(Qt::PlainText);
-    reference.setAutoFillBackground(true);
-    reference.setMargin(0);
-    const int width = forms::borderWidth(c.border);
-    reference.setContentsMargins(width, width, width, width);
+    prepareReference(reference, c.border);
     dressAlike(reference, c);
 
     EXPECT_EQ(rendering(box), rendering(reference));
+}
+
+// Every text a count, a total or a share cell can show, against Qt's label.
+TEST(LabelBoxDrawingEveryCellText, MatchesQtsOwnLabel) {
+    std::vector<QString> texts;
+    for (int n = 0; n <= 1000; ++n)
+        texts.push_back(QString::number(n / 1000.0, 'f', 3));
+    for (int n = 0; n <= 4004; n += 7)
+        texts.push_back(QString::number(n));
+    QWidget window;
+    for (const auto alignment :
+         {Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop}) {
+        const Case c{"cell", "", alignment, forms::Border::Sunken3D};
+        forms::LabelBox box(&window);
+        ReferenceLabel reference(&window, c.border);
+        dressAlike(box, c);
+        dressAlike(reference, c);
+        box.setBorder(c.border);
+        prepareReference(reference, c.border);
+        for (const QString& text : texts) {
+            box.setText(text);
+            reference.setText(text);
+            ASSERT_EQ(rendering(box), rendering(reference)) << text.toStdString();
+        }
+    }
 }
 
 TEST(LabelBoxReading, AScreenReaderReadsTheCurrentCaptionAsStaticText) {
