@@ -4,7 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);
     return runProgram();

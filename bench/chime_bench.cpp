@@ -36,7 +36,7 @@ void measure(forms::MMControl& control, const QString& file, const QString& figu
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     // A machine without sound says so at every chime; the figures are what this prints.
     QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));

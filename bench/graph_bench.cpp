@@ -28,7 +28,7 @@ void fillRecord() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);
     Windows windows;

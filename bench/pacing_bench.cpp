@@ -85,7 +85,7 @@ std::vector<std::unique_ptr<QProcess>> startLoad(const QString& self) {
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::string_view(argv[1]) == "--spin")
         return spin(std::atof(argv[2]));
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);
     const bool underLoad = application.arguments().contains(QStringLiteral("--load"));

@@ -80,7 +80,7 @@ double field(const QStringList& lines, const QString& name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     if (application.arguments().contains(QStringLiteral("--child")))
         return child(application);

@@ -13,7 +13,7 @@
 #include <QThread>
 
 int main(int argc, char* argv[]) {
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);
     Windows windows;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <malloc.h>
 
 namespace forms {
 
@@ -77,10 +78,13 @@ void DoEvents() {
         throw detail::EndUnwind{};
 }
 
-void preferLeanEventLoop() {
+void prepareProcess() {
     // Someone who asks for a loop of their own keeps it.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
+    // The C library's own default, held fixed: left to itself it raises the threshold past the
+    // size of every large block freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 int runEventLoop() {

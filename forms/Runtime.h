@@ -39,10 +39,12 @@ int exitStatus();
 // handler goes no further.
 void DoEvents();
 
-// Chooses the event loop before the application object exists. The timers wake the program
-// hundreds of times a second, and Qt's own loop does that with less work than GLib's; nothing
-// in the program needs GLib's.
-void preferLeanEventLoop();
+// Settings that must be made before the application object exists: Qt's own event loop, since
+// the timers wake the program over a hundred times a second and Qt's loop does that with less work
+// than GLib's (nothing in the program needs GLib's); and memory blocks as large as a window's
+// picture always mapped on their own, so that each one goes back to the system when its window
+// is unloaded instead of staying in the program's heap as the windows come and go.
+void prepareProcess();
 
 // Runs the event loop until the program ends; returns its exit status.
 int runEventLoop();

@@ -36,7 +36,7 @@ std::string oneLine(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);
     for (auto* tally : {&Module1::kaisuu1, &Module1::kaisuu2, &Module1::kaisuu3, &Module1::kaisuu4})

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     ui::registerFontSubstitutes();

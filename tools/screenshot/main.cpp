@@ -97,7 +97,7 @@ bool save(const Shot& shot, const QDir& folder) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::preferLeanEventLoop();
+    forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);
     const QStringList arguments = application.arguments();
