@@ -18,4 +18,12 @@ template <class W, class A> void useAccessibleInterface() {
          true);
 }
 
+// Tells screen readers, if one is listening, that something about the object changed.
+inline void tellScreenReaders(QObject* object, QAccessible::Event change) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace forms

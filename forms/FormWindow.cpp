@@ -2,7 +2,6 @@
 #include "DisplayFrame.h"
 #include "Form.h"
 #include "Line.h"
-#include "SystemColours.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,11 +9,6 @@
 #include <QTimer>
 
 namespace forms {
-
-FormWindow::FormWindow(Form& form) : form_(form) {
-    // The window and every control on it take the system colours from here.
-    setPalette(SystemColours::palette());
-}
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() != QEvent::UpdateRequest)

@@ -11,7 +11,7 @@ class Form;
 // the title bar's close to the form. It repaints at most once a display frame (DisplayFrame.h).
 class FormWindow : public QWidget {
   public:
-    explicit FormWindow(Form& form);
+    explicit FormWindow(Form& form) : form_(form) {}
 
   protected:
     bool event(QEvent* event) override;

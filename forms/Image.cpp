@@ -38,10 +38,7 @@ void PictureView::setPictureShown(bool shown) {
     shown_ = shown;
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&event);
-    }
+    tellScreenReaders(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 const QImage& PictureView::stretched() {

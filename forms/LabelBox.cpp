@@ -35,10 +35,7 @@ void LabelBox::setText(const QString& text) {
         return;
     text_ = text;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    tellScreenReaders(this, QAccessible::NameChanged);
 }
 
 void LabelBox::setAlignment(Qt::Alignment alignment) {
