@@ -163,7 +163,7 @@ TEST_F(RunControl, RealTimersRunTrialsAndFlickerUntilStopped) {
     scripted.draws().push(std::vector<float>(4000, 0.25f));
     forms::Timer::holdTicks(false);
     click(form().Command1);
-    QTRY_VERIFY_WITH_TIMEOUT(form().goukei.value() >= 5, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().goukei.value() >= 5; }, 10000));
     click(form().Command3);
     const int total = form().goukei.value();
     EXPECT_EQ(kaisuu1.value(), total);

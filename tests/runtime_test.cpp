@@ -151,7 +151,7 @@ TEST_F(Runtime, UnloadingTheActiveWindowActivatesTheLastOne) {
 TEST_F(Runtime, ATickDueInsideItsOwnHandlerComesAfterIt) {
     SlowTickForm window;
     forms::dispatch([&] { window.Show(); });
-    QTRY_VERIFY_WITH_TIMEOUT(window.ticks >= 5, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ticks >= 5; }, 10000));
     EXPECT_EQ(window.maxDepth, 1) << "ticks never nest";
 }
 
@@ -172,7 +172,7 @@ TEST_F(Runtime, AnAnimatingTimerTicksNoMoreOftenThanTheScreenShows) {
     });
     const double last = window.tickTimes.back();
     const std::size_t before = window.tickTimes.size();
-    QTRY_VERIFY_WITH_TIMEOUT(window.tickTimes.size() > before, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.tickTimes.size() > before; }, 10000));
     EXPECT_GE(window.tickTimes[before] - last, frameMs - 1);
 }
 
