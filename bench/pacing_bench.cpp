@@ -21,41 +21,20 @@ constexpr double runSeconds = 20.0;
 constexpr double designedTrialsPerSecond = 100.0;
 constexpr double lateMs = 5.0;
 
-// Counts the ticks the two timers deliver, seen before their handlers run.
-class TickCounter : public QObject {
-  public:
-    TickCounter(QTimer* flicker, QTimer* pacing) : flicker_(flicker), pacing_(pacing) {}
+// Counts the ticks the two timers deliver, as their handlers are called.
+struct TickCounter {
     int flickerTicks = 0;
     int pacingTicks = 0;
     int latePacingTicks = 0;
+    bench::Clock::time_point lastPacingTick;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Timer) {
-            if (watched == flicker_)
-                ++flickerTicks;
-            if (watched == pacing_) {
-                ++pacingTicks;
-                if (pacingTicks > 1 && bench::millisecondsSince(last_) > 10.0 + lateMs)
-                    ++latePacingTicks;
-                last_ = bench::Clock::now();
-            }
-        }
-        return false;
+    void countPacingTick() {
+        ++pacingTicks;
+        if (pacingTicks > 1 && bench::millisecondsSince(lastPacingTick) > 10.0 + lateMs)
+            ++latePacingTicks;
+        lastPacingTick = bench::Clock::now();
     }
-
-  private:
-    QTimer* flicker_;
-    QTimer* pacing_;
-    bench::Clock::time_point last_;
 };
-
-QTimer* timerWithInterval(QWidget* window, int interval) {
-    for (QTimer* timer : window->findChildren<QTimer*>())
-        if (timer->interval() == interval)
-            return timer;
-    return nullptr;
-}
 
 // Keeps one core busy until the deadline, then ends by itself: a load that cannot outlive the
 // benchmark, whatever happens to it.
@@ -94,9 +73,15 @@ int main(int argc, char* argv[]) {
     Windows windows;
     forms::dispatch([] { mainWindow().Show(); });
     Form1& form = mainWindow();
-    TickCounter counter(timerWithInterval(form.window(), form.Timer1.interval()),
-                        timerWithInterval(form.window(), form.Timer2.interval()));
-    application.installEventFilter(&counter);
+    TickCounter counter;
+    form.Timer1.onTimer([&] {
+        ++counter.flickerTicks;
+        form.Timer1_Timer();
+    });
+    form.Timer2.onTimer([&] {
+        counter.countPacingTick();
+        form.Timer2_Timer();
+    });
 
     auto load = underLoad ? startLoad(application.applicationFilePath())
                           : std::vector<std::unique_ptr<QProcess>>{};
