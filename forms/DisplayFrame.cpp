@@ -13,4 +13,8 @@ int displayFrameMs(const QWidget& widget) {
     return qRound(1000.0 / std::clamp<qreal>(rate, 1, mostFramesPerSecond));
 }
 
+int displaySlackMs(const QWidget& widget) {
+    return displayFrameMs(widget) / 2;
+}
+
 } // namespace forms

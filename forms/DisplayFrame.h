@@ -9,5 +9,8 @@ namespace forms {
 // change a hundred times a second, faster than anyone can read them; drawing them more often
 // would only take processor time from everything else a school's computers run.
 int displayFrameMs(const QWidget& widget);
+// How much later than due the screen's work may come (DisplayTask.h): half a frame, so that it
+// still shows within the frame after.
+int displaySlackMs(const QWidget& widget);
 
 } // namespace forms

@@ -6,25 +6,27 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QTimer>
 
 namespace forms {
+
+FormWindow::FormWindow(Form& form)
+    : form_(form), deferredRepaint_(this, [this] { repaintNow(); }) {}
+
+void FormWindow::repaintNow() {
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() != QEvent::UpdateRequest)
         return QWidget::event(event);
-    if (repaintDeferred_)
+    if (deferredRepaint_.isActive())
         return true;
     const qint64 wait =
         sinceRepaint_.isValid() ? displayFrameMs(*this) - sinceRepaint_.elapsed() : 0;
     if (wait > 0) {
         // The repaint manager posts no further request until this one is handled.
-        repaintDeferred_ = true;
-        QTimer::singleShot(static_cast<int>(wait), Qt::PreciseTimer, this, [this] {
-            repaintDeferred_ = false;
-            QEvent request(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(this, &request);
-        });
+        deferredRepaint_.start(static_cast<int>(wait), displaySlackMs(*this));
         return true;
     }
     sinceRepaint_.start();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DisplayTask.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ class Form;
 // the title bar's close to the form. It repaints at most once a display frame (DisplayFrame.h).
 class FormWindow : public QWidget {
   public:
-    explicit FormWindow(Form& form) : form_(form) {}
+    explicit FormWindow(Form& form);
 
   protected:
     bool event(QEvent* event) override;
@@ -19,9 +21,11 @@ class FormWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void repaintNow();
+
     Form& form_;
     QElapsedTimer sinceRepaint_;
-    bool repaintDeferred_ = false;
+    DisplayTask deferredRepaint_;
 };
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "Timer.h"
 #include "DisplayFrame.h"
+#include "Form.h"
 #include "Runtime.h"
 
 #include <QWidget>
@@ -16,56 +17,85 @@ void Timer::holdTicks(bool held) {
 }
 
 void Timer::create(QWidget& window) {
-    timer_ = new QTimer(&window);
-    timer_->setTimerType(Qt::PreciseTimer);
-    timer_->setInterval(design_.intervalMs);
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { deliver(); });
+    if (design_.animates) {
+        frameTask_ = new DisplayTask(&window, [this] { deliver(); });
+    } else {
+        timer_ = new QTimer(&window);
+        timer_->setTimerType(Qt::PreciseTimer);
+        timer_->setInterval(design_.intervalMs);
+        QObject::connect(timer_, &QTimer::timeout, timer_, [this] { deliver(); });
+    }
     if (design_.enabled)
         start();
 }
 
 int Timer::frameMs() const {
-    return displayFrameMs(*static_cast<QWidget*>(timer_->parent()));
+    return displayFrameMs(*form().window());
+}
+
+int Timer::slackMs() const {
+    return displaySlackMs(*form().window());
 }
 
 void Timer::start() {
-    qint64 wait = design_.intervalMs;
-    if (design_.animates && sinceTick_.isValid())
-        wait = std::max(wait, frameMs() - sinceTick_.elapsed());
-    timer_->start(static_cast<int>(wait));
+    if (design_.animates)
+        startNextFrame();
+    else
+        timer_->start();
+}
+
+// An animating timer's next tick: a period after its last one, or after it was first enabled.
+// Enabled again, it keeps to those frames, so that a handler that pauses it while changing the
+// screen itself does not hold the animation back.
+void Timer::startNextFrame() {
+    if (!sinceFrame_.isValid())
+        sinceFrame_.start();
+    const qint64 period = std::max(design_.intervalMs, frameMs());
+    frameTask_->start(period - sinceFrame_.elapsed(), slackMs());
 }
 
 void Timer::destroy() {
+    stop();
+    timer_ = nullptr;
+    frameTask_ = nullptr;
+}
+
+void Timer::stop() {
+    if (frameTask_)
+        frameTask_->stop();
     if (timer_)
         timer_->stop();
-    timer_ = nullptr;
+}
+
+bool Timer::isTicking() const {
+    if (frameTask_)
+        return frameTask_->isActive();
+    return timer_ && timer_->isActive();
 }
 
 bool Timer::isEnabled() const {
     ensureLoaded();
-    return timer_->isActive();
+    return isTicking();
 }
 
 void Timer::setEnabled(bool enabled) {
     ensureLoaded();
     if (!enabled)
-        timer_->stop();
-    else if (!timer_->isActive())
+        stop();
+    else if (!isEnabled())
         start();
 }
 
 void Timer::deliver() {
+    if (design_.animates) {
+        sinceFrame_.start();
+        startNextFrame();
+    }
     if (ticksHeld)
         return;
     if (running_) {
         dueMeanwhile_ = true;
         return;
-    }
-    if (design_.animates) {
-        sinceTick_.start();
-        const int period = std::max(design_.intervalMs, frameMs());
-        if (timer_->interval() != period)
-            timer_->setInterval(period);
     }
     running_ = true;
     dispatch([this] {
@@ -73,9 +103,9 @@ void Timer::deliver() {
             tick_();
     });
     running_ = false;
-    if (dueMeanwhile_ && timer_ && timer_->isActive()) {
+    if (dueMeanwhile_ && isTicking()) {
         dueMeanwhile_ = false;
-        QTimer::singleShot(0, timer_, [this] { deliver(); });
+        QTimer::singleShot(0, form().window(), [this] { deliver(); });
     }
     dueMeanwhile_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "DisplayTask.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -12,14 +13,15 @@ namespace forms {
 struct TimerDesign {
     int intervalMs = 0;
     bool enabled = false;
-    // It only changes what the screen shows, so it ticks at most once a display frame.
+    // It only changes what the screen shows, so it ticks at most once a display frame, when the
+    // program is awake anyway (DisplayTask.h).
     bool animates = false;
 };
 
-// A precise timer of a window. Enabling a disabled timer starts its period afresh; an animating
-// timer's first tick still comes no sooner than a display frame after its last. A tick that falls
-// due while its own handler runs is not delivered inside it; it comes once the handler has
-// returned.
+// A precise timer of a window. Enabling a disabled timer starts its period afresh, except that
+// an animating timer keeps to its frames: its next tick comes a frame after its last, however
+// often it was disabled and enabled in between. A tick that falls due while its own handler runs is
+// not delivered inside it; it comes once the handler has returned.
 class Timer : public Component {
   public:
     Timer(Form& form, TimerDesign design) : Component(form), design_(design) {}
@@ -38,13 +40,20 @@ class Timer : public Component {
     void create(QWidget& window) override;
     void destroy() override;
     void start();
+    void startNextFrame();
+    void stop();
     int frameMs() const;
+    int slackMs() const;
+    // Whether it ticks, without loading its window.
+    bool isTicking() const;
     void deliver();
 
     TimerDesign design_;
     std::function<void()> tick_;
+    // An animating timer ticks through its frame task, any other through its precise timer.
     QPointer<QTimer> timer_;
-    QElapsedTimer sinceTick_;
+    QPointer<DisplayTask> frameTask_;
+    QElapsedTimer sinceFrame_;
     bool running_ = false;
     bool dueMeanwhile_ = false;
 };

@@ -54,6 +54,24 @@ class AnimationForm : public forms::Form {
     std::vector<double> tickTimes; // milliseconds since the window was made
 };
 
+// A window whose animating timer a busier timer pauses at every tick, as each trial pauses the
+// coins' flicker.
+class PausedAnimationForm : public forms::Form {
+  public:
+    PausedAnimationForm()
+        : Form({QStringLiteral("paused"), {0, 0, 1500, 1500}}),
+          animation(*this, {.intervalMs = 3, .enabled = true, .animates = true}),
+          pacing(*this, {.intervalMs = 5, .enabled = true}) {
+        animation.onTimer([this] { ++ticks; });
+        pacing.onTimer([this] {
+            animation.setEnabled(false);
+            animation.setEnabled(true);
+        });
+    }
+    forms::Timer animation, pacing;
+    int ticks = 0;
+};
+
 void runEventLoopFor(double ms) {
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
@@ -174,6 +192,12 @@ TEST_F(Runtime, AnAnimatingTimerTicksNoMoreOftenThanTheScreenShows) {
     const std::size_t before = window.tickTimes.size();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.tickTimes.size() > before; }, 10000));
     EXPECT_GE(window.tickTimes[before] - last, frameMs - 1);
+}
+
+TEST_F(Runtime, AnAnimatingTimerPausedMoreOftenThanItsFramesStillTicks) {
+    PausedAnimationForm window;
+    forms::dispatch([&] { window.Show(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ticks >= 3; }, 10000));
 }
 
 // Counts a widget's paints and remembers the text it last painted.
