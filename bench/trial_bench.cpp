@@ -25,14 +25,16 @@ int main(int argc, char* argv[]) {
     constexpr int paintEvery = 20;
     std::vector<double> plain;
     std::vector<double> painted;
-    const unsigned long pauseMs = forms::displayFrameMs(*form.window()) + 5;
+    // A repaint that falls due while the program sleeps comes within the slack after.
+    const unsigned long pauseMs =
+        forms::displayFrameMs(*form.window()) + forms::displaySlackMs(*form.window()) + 5;
     for (int i = 0; i < trials; ++i) {
         // Start each outcome over well before the limit, so that every trial is a full one.
         if (i % 2000 == 0)
             Module1::kaisuu1 = Module1::kaisuu2 = Module1::kaisuu3 = Module1::kaisuu4 = 0;
         const bool paint = i % paintEvery == 0;
         if (paint)
-            QThread::msleep(pauseMs); // longer than a frame: the next pending events paint
+            QThread::msleep(pauseMs); // past the frame's latest: the next pending events paint
         const auto start = bench::Clock::now();
         forms::dispatch([&] { form.Command2_Click(); });
         (paint ? painted : plain).push_back(bench::millisecondsSince(start));
