@@ -29,14 +29,6 @@ void Timer::create(QWidget& window) {
         start();
 }
 
-int Timer::frameMs() const {
-    return displayFrameMs(*form().window());
-}
-
-int Timer::slackMs() const {
-    return displaySlackMs(*form().window());
-}
-
 void Timer::start() {
     if (design_.animates)
         startNextFrame();
@@ -50,8 +42,9 @@ void Timer::start() {
 void Timer::startNextFrame() {
     if (!sinceFrame_.isValid())
         sinceFrame_.start();
-    const qint64 period = std::max(design_.intervalMs, frameMs());
-    frameTask_->start(period - sinceFrame_.elapsed(), slackMs());
+    const QWidget& window = *form().window();
+    const qint64 period = std::max(design_.intervalMs, displayFrameMs(window));
+    frameTask_->start(period - sinceFrame_.elapsed(), displaySlackMs(window));
 }
 
 void Timer::destroy() {
@@ -82,7 +75,7 @@ void Timer::setEnabled(bool enabled) {
     ensureLoaded();
     if (!enabled)
         stop();
-    else if (!isEnabled())
+    else if (!isTicking())
         start();
 }
 

@@ -42,8 +42,6 @@ class Timer : public Component {
     void start();
     void startNextFrame();
     void stop();
-    int frameMs() const;
-    int slackMs() const;
     // Whether it ticks, without loading its window.
     bool isTicking() const;
     void deliver();
