@@ -1,9 +1,9 @@
 #include "MMControl.h"
 #include "Form.h"
 #include "SoundFile.h"
+#include "SoundFilePath.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -71,11 +71,12 @@ void MMControl::record(const char* property, const QString& value) {
 // returns before the sound is loaded.
 void MMControl::open() {
     close();
-    const auto info = inspectSoundFile(fileName_);
+    const QString path = soundFilePath(fileName_);
+    const auto info = inspectSoundFile(path);
     if (!info)
         return;
     player_ = new QSoundEffect(form().window());
-    player_->setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName_)));
+    player_->setSource(QUrl::fromLocalFile(path));
     length_ = info->length();
 }
 
