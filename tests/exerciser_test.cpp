@@ -45,16 +45,12 @@ class SeededDraws : public forms::RandomSource {
 
 // The phases of the run control table, and each of them after another activation.
 bool isAPhase(const Phase& p) {
-    constexpr Phase initializedAfterLimit{false, false, true, false, true, true, false, false};
-    for (Phase phase : {ready, running, stoppedByUser, stoppedAtLimit, initializedAfterLimit}) {
+    for (const Phase& phase :
+         {ready, running, stoppedByUser, stoppedAtLimit, initializedAfterLimit,
+          readyActivatedAgain, runningActivatedAgain, stoppedByUserActivatedAgain,
+          stoppedAtLimitActivatedAgain})
         if (p == phase)
             return true;
-        phase.initialize = false;
-        if (!phase.pacing)
-            phase.stop = false;
-        if (p == phase)
-            return true;
-    }
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "support/GraphFixture.h"
+#include "support/Snapshots.h"
 
 using forms::CanvasOperation;
 using Kind = forms::CanvasOperation::Kind;
@@ -94,11 +95,12 @@ TEST_F(RatioGraph, DrawsTheFrameExactly) {
 
 TEST_F(RatioGraph, ReadsTheRecordWithoutChangingIt) {
     trials({1, 2, 2, 4, 3, 1});
-    const std::vector<int> before = {kaisuu1.value(), kaisuu2.value(),    kaisuu3.value(),
-                                     kaisuu4.value(), wariai1(2).value(), wariai2(2).value()};
+    const RecordState before = recordState();
     pressGraphButton();
-    EXPECT_EQ(before, (std::vector<int>{kaisuu1.value(), kaisuu2.value(), kaisuu3.value(),
-                                        kaisuu4.value(), wariai1(2).value(), wariai2(2).value()}));
+    const RecordState after = recordState();
+    EXPECT_EQ(after.tallies, before.tallies);
+    // Every entry of the four histories, also those the drawing never reads.
+    EXPECT_TRUE(after.histories == before.histories);
 }
 
 // One outcome's tally and history entries 1, 2, ...; the other outcomes stand at 0.

@@ -33,7 +33,6 @@ template <NamedCase Case> void PrintTo(const Case& c, std::ostream* out) {
 }
 
 constexpr Phase initializedAfterUserStop = ready;
-constexpr Phase initializedAfterLimit{false, false, true, false, true, true, false, false};
 
 // Stops the test program with a message, instead of letting it hang, if what it watches has not
 // returned in time.

@@ -9,14 +9,6 @@ using namespace Module1;
 
 namespace {
 
-// Another activation disables initialize, and stop only between runs.
-Phase activatedAgain(Phase p) {
-    p.initialize = false;
-    if (!p.pacing)
-        p.stop = false;
-    return p;
-}
-
 // A window of the program's own to move the activation to and back.
 class OtherWindow : public forms::Form {
   public:
@@ -45,6 +37,7 @@ struct PhaseCase {
     const char* name;
     void (*reach)(RunControl&);
     Phase expected;
+    Phase afterActivation;
 };
 
 class PhaseTable : public RunControl, public testing::WithParamInterface<PhaseCase> {
@@ -66,16 +59,19 @@ TEST_P(PhaseTable, ReachesThePhaseAndKeepsItOverAnotherActivation) {
     c.reach(*this);
     EXPECT_EQ(phaseOf(form()), c.expected);
     activateAgain();
-    EXPECT_EQ(phaseOf(form()), activatedAgain(c.expected));
+    EXPECT_EQ(phaseOf(form()), c.afterActivation);
     EXPECT_TRUE(restingFaces(form())) << "every activation puts the coins back to rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, PhaseTable,
-    testing::Values(PhaseCase{"Ready", PhaseTable::toReady, ready},
-                    PhaseCase{"Running", PhaseTable::toRunning, running},
-                    PhaseCase{"StoppedByUser", PhaseTable::toStoppedByUser, stoppedByUser},
-                    PhaseCase{"StoppedAtLimit", PhaseTable::toStoppedAtLimit, stoppedAtLimit}),
+    testing::Values(
+        PhaseCase{"Ready", PhaseTable::toReady, ready, readyActivatedAgain},
+        PhaseCase{"Running", PhaseTable::toRunning, running, runningActivatedAgain},
+        PhaseCase{"StoppedByUser", PhaseTable::toStoppedByUser, stoppedByUser,
+                  stoppedByUserActivatedAgain},
+        PhaseCase{"StoppedAtLimit", PhaseTable::toStoppedAtLimit, stoppedAtLimit,
+                  stoppedAtLimitActivatedAgain}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunControl, ReadyWindowRestsTheCoinsAndShowsNothing) {

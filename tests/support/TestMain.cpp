@@ -1,17 +1,17 @@
 #include "SoundLoads.h"
+#include "app/Program.h"
 #include "forms/Runtime.h"
-#include "forms/SystemColoursStyle.h"
-#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
+    // Real widgets with no display, also when CTest lists the cases with no environment set.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     forms::prepareProcess();
     QApplication application(argc, argv);
-    application.setQuitOnLastWindowClosed(false);
-    ui::registerFontSubstitutes();
-    forms::SystemColoursStyle::install();
+    prepareApplication(application);
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     waitForSoundLoads();
