@@ -46,9 +46,8 @@ class SeededDraws : public forms::RandomSource {
 // The phases of the run control table, and each of them after another activation.
 bool isAPhase(const Phase& p) {
     for (const Phase& phase :
-         {ready, running, stoppedByUser, stoppedAtLimit, initializedAfterLimit,
-          readyActivatedAgain, runningActivatedAgain, stoppedByUserActivatedAgain,
-          stoppedAtLimitActivatedAgain})
+         {ready, running, stoppedByUser, stoppedAtLimit, initializedAfterLimit, readyActivatedAgain,
+          runningActivatedAgain, stoppedByUserActivatedAgain, stoppedAtLimitActivatedAgain})
         if (p == phase)
             return true;
     return false;

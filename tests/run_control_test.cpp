@@ -65,13 +65,12 @@ TEST_P(PhaseTable, ReachesThePhaseAndKeepsItOverAnotherActivation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, PhaseTable,
-    testing::Values(
-        PhaseCase{"Ready", PhaseTable::toReady, ready, readyActivatedAgain},
-        PhaseCase{"Running", PhaseTable::toRunning, running, runningActivatedAgain},
-        PhaseCase{"StoppedByUser", PhaseTable::toStoppedByUser, stoppedByUser,
-                  stoppedByUserActivatedAgain},
-        PhaseCase{"StoppedAtLimit", PhaseTable::toStoppedAtLimit, stoppedAtLimit,
-                  stoppedAtLimitActivatedAgain}),
+    testing::Values(PhaseCase{"Ready", PhaseTable::toReady, ready, readyActivatedAgain},
+                    PhaseCase{"Running", PhaseTable::toRunning, running, runningActivatedAgain},
+                    PhaseCase{"StoppedByUser", PhaseTable::toStoppedByUser, stoppedByUser,
+                              stoppedByUserActivatedAgain},
+                    PhaseCase{"StoppedAtLimit", PhaseTable::toStoppedAtLimit, stoppedAtLimit,
+                              stoppedAtLimitActivatedAgain}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunControl, ReadyWindowRestsTheCoinsAndShowsNothing) {
