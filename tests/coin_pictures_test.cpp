@@ -71,16 +71,63 @@ quint16 u16(const QByteArray& bytes, int at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-// Rows of 32 pixels, blue, green, red, the bottom row first.
-void expectBottomUpRows(const QByteArray& bytes, int at, const QImage& picture) {
+// A stored picture's rows of 32 pixels, blue, green, red, read the bottom row first.
+QImage bottomUpRows(const QByteArray& bytes, int at) {
+    QImage image(32, 32, QImage::Format_RGB32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const int i = at + (31 - y) * 96 + x * 3;
-            const QRgb pixel = picture.pixel(x, y);
-            ASSERT_EQ(static_cast<quint8>(bytes[i]), qBlue(pixel)) << x << "," << y;
-            ASSERT_EQ(static_cast<quint8>(bytes[i + 1]), qGreen(pixel)) << x << "," << y;
-            ASSERT_EQ(static_cast<quint8>(bytes[i + 2]), qRed(pixel)) << x << "," << y;
+            image.setPixel(x, y,
+                           qRgb(static_cast<quint8>(bytes[i + 2]),
+                                static_cast<quint8>(bytes[i + 1]), static_cast<quint8>(bytes[i])));
         }
+    return image;
+}
+
+// The disc on its gray ground, row by row as the table gives it, closed by a black ring.
+void expectDiscOnGrayWithARing(const QImage& picture) {
+    int ring = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (!inDisc(x, y))
+                ASSERT_EQ(pixel, gray) << x << "," << y;
+            else
+                ASSERT_NE(pixel, gray) << x << "," << y;
+            if (onRing(x, y)) {
+                ++ring;
+                ASSERT_EQ(pixel, black) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(ring, 84);
+}
+
+// The character within its box, its long stroke two rows thick from side to side of the box.
+void expectTheCharacterInPlace(const QImage& picture, const FaceCase& face) {
+    const auto character = characterOf(picture);
+    QRect extent;
+    for (const auto& [x, y] : character)
+        extent |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(face.characterBox.contains(extent))
+        << extent.left() << "," << extent.top() << " to " << extent.right() << ","
+        << extent.bottom();
+    for (int y = face.strokeTop; y <= face.strokeTop + 1; ++y)
+        for (int x = face.strokeLeft; x <= face.strokeRight; ++x)
+            EXPECT_TRUE(character.count({x, y})) << x << "," << y;
+    EXPECT_EQ(extent.left(), face.strokeLeft);
+    EXPECT_EQ(extent.right(), face.strokeRight);
+    for (const int y : {face.strokeTop - 1, face.strokeTop + 2})
+        EXPECT_FALSE(character.count({face.strokeLeft, y}) &&
+                     character.count({face.strokeRight, y}))
+            << "the stroke is thicker on row " << y;
+}
+
+// The stored rows hold the face as described, not only as the program reads them back.
+void expectTheStoredFace(const QByteArray& bytes, int at, const FaceCase& face) {
+    const QImage stored = bottomUpRows(bytes, at);
+    expectDiscOnGrayWithARing(stored);
+    expectTheCharacterInPlace(stored, face);
+    EXPECT_EQ(stored, face.picture());
 }
 
 } // namespace
@@ -101,43 +148,11 @@ TEST_P(Face, HasExactlyThreeColoursInTheirCounts) {
 }
 
 TEST_P(Face, IsADiscOnGrayWithAClosedBlackRing) {
-    const QImage picture = GetParam().picture();
-    int ring = 0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            if (!inDisc(x, y))
-                ASSERT_EQ(pixel, gray) << x << "," << y;
-            else
-                ASSERT_NE(pixel, gray) << x << "," << y;
-            if (onRing(x, y)) {
-                ++ring;
-                ASSERT_EQ(pixel, black) << x << "," << y;
-            }
-        }
-    EXPECT_EQ(ring, 84);
+    expectDiscOnGrayWithARing(GetParam().picture());
 }
 
 TEST_P(Face, CharacterStaysInItsBoxWithItsLongStrokeInPlace) {
-    const FaceCase& face = GetParam();
-    const QImage picture = face.picture();
-    const auto character = characterOf(picture);
-    QRect extent;
-    for (const auto& [x, y] : character)
-        extent |= QRect(x, y, 1, 1);
-    EXPECT_TRUE(face.characterBox.contains(extent))
-        << extent.left() << "," << extent.top() << " to " << extent.right() << ","
-        << extent.bottom();
-    // The long stroke spans the box from side to side, two rows thick.
-    for (int y = face.strokeTop; y <= face.strokeTop + 1; ++y)
-        for (int x = face.strokeLeft; x <= face.strokeRight; ++x)
-            EXPECT_TRUE(character.count({x, y})) << x << "," << y;
-    EXPECT_EQ(extent.left(), face.strokeLeft);
-    EXPECT_EQ(extent.right(), face.strokeRight);
-    for (const int y : {face.strokeTop - 1, face.strokeTop + 2})
-        EXPECT_FALSE(character.count({face.strokeLeft, y}) &&
-                     character.count({face.strokeRight, y}))
-            << "the stroke is thicker on row " << y;
+    expectTheCharacterInPlace(GetParam().picture(), GetParam());
 }
 
 TEST_P(Face, StrokesAreTwoPixelsThick) {
@@ -177,7 +192,7 @@ TEST_P(Face, IsStoredAsA24BitBitmapFile) {
     EXPECT_EQ(u32(file, 42), 3780u);
     EXPECT_EQ(u32(file, 46), 0u);
     EXPECT_EQ(u32(file, 50), 0u);
-    expectBottomUpRows(file, 54, GetParam().picture());
+    expectTheStoredFace(file, 54, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Coin, Face, testing::ValuesIn(faces),
@@ -204,7 +219,7 @@ TEST(Icon, IsTheHeadsPictureInAnOpaqueIconFile) {
     EXPECT_EQ(u16(file, 36), 24u);
     EXPECT_EQ(u32(file, 38), 0u);
     EXPECT_EQ(u32(file, 42), 3200u);
-    expectBottomUpRows(file, 62, ui::headsPicture());
+    expectTheStoredFace(file, 62, faces[0]);
     EXPECT_EQ(file.mid(3134), QByteArray(128, '\0')); // the mask: every pixel opaque
 }
 
