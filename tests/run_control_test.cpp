@@ -3,7 +3,13 @@
 
 #include "forms/Activation.h"
 
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <set>
+#include <utility>
 
 using namespace Module1;
 
@@ -154,15 +160,51 @@ TEST_F(RunControl, ReloadingKeepsTheRecordAndEmptiesTheDisplays) {
     EXPECT_EQ(phaseOf(form()), ready);
 }
 
+// Whether coin 1 shows heads, and whether coin 2 does.
+using Faces = std::pair<bool, bool>;
+Faces facesOf(Form1& form) {
+    return {form.coin1[0].isVisible(), form.coin2[0].isVisible()};
+}
+
+// Runs the event loop as the program does, for up to limitMs, and notes the faces the main
+// window leaves on the screen each time the program goes to sleep: what the learner sees until
+// it wakes again. It stops early once `enough` holds of the faces seen.
+std::set<Faces> watchFaces(Form1& form, int limitMs,
+                           const std::function<bool(const std::set<Faces>&)>& enough) {
+    std::set<Faces> seen;
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, [&] {
+                         seen.insert(facesOf(form));
+                         if (enough(seen))
+                             loop.quit();
+                     });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return seen;
+}
+
 TEST_F(RunControl, RealTimersRunTrialsAndFlickerUntilStopped) {
+    // Every trial shows both coins heads; only the flicker shows a coin's tails, first coin 2's,
+    // then coin 1's.
     scripted.draws().push(std::vector<float>(4000, 0.25f));
+    const Faces flickerFirst{true, false}, flickerSecond{false, true};
     forms::Timer::holdTicks(false);
     click(form().Command1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form().goukei.value() >= 5; }, 10000));
+    const auto seen = watchFaces(form(), 10000, [&](const std::set<Faces>& faces) {
+        return form().goukei.value() >= 5 && faces.count(flickerFirst) &&
+               faces.count(flickerSecond);
+    });
+    ASSERT_GE(form().goukei.value(), 5);
+    EXPECT_TRUE(seen.count(flickerFirst) && seen.count(flickerSecond))
+        << "the coins swap between the trials";
     click(form().Command3);
     const int total = form().goukei.value();
     EXPECT_EQ(kaisuu1.value(), total);
     EXPECT_EQ(form().dosuu1.caption().toInt(), total);
-    QTest::qWait(50);
+
+    const Faces atStop = facesOf(form());
+    const auto afterStop = watchFaces(form(), 50, [](const auto&) { return false; });
     EXPECT_EQ(form().goukei.value(), total) << "no trial after the stop";
+    EXPECT_EQ(afterStop, std::set{atStop}) << "no flicker after the stop";
 }
