@@ -12,7 +12,10 @@ using Role = forms::Colour::Role;
 
 namespace {
 
-const TextStyle canvas{{}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
+// The canvas prints smaller than the window's 9 points, so that the share labels, set 40 units
+// left of the axis, end clear of it and of the share ticks 5 units before it.
+const TextStyle canvas{
+    {ui::msPGothic, 7, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
 const TextStyle legend{{ui::msPGothic, 12, 700},
                        {},
                        Colour::system(Role::WindowBackground),
@@ -79,8 +82,7 @@ std::vector<ControlDesign> makeLayout() {
 } // namespace
 
 const forms::FormDesign& form2Design() {
-    // Controls without a font of their own, the close button and the canvas's texts, use the
-    // window's: ＭＳ Ｐゴシック at 9 points, small enough for the graph's labels.
+    // The close button has no font of its own: it uses the window's, ＭＳ Ｐゴシック at 9 points.
     static const forms::FormDesign design{
         QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {ui::msPGothic, 9, 400}};
     return design;

@@ -1,6 +1,9 @@
 #include "support/GraphFixture.h"
 #include "support/Snapshots.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
+
 using forms::CanvasOperation;
 using Kind = forms::CanvasOperation::Kind;
 using namespace Module1;
@@ -82,6 +85,16 @@ void setTally(int outcome, int tally) {
     *tallies[outcome - 1] = tally;
 }
 
+// Where the canvas's picture holds anything but its white ground, within a region of it.
+QRect inkIn(const QImage& picture, const QRect& region) {
+    QRect ink;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if ((picture.pixel(x, y) & RGB_MASK) != (white & RGB_MASK))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 } // namespace
 
 class RatioGraph : public GraphFixture {};
@@ -101,6 +114,53 @@ TEST_F(RatioGraph, ReadsTheRecordWithoutChangingIt) {
     EXPECT_EQ(after.tallies, before.tallies);
     // Every entry of the four histories, also those the drawing never reads.
     EXPECT_TRUE(after.histories == before.histories);
+}
+
+// The device pixels of one line of text printed at a plot point: from there one line of the
+// canvas's font down, and across to the picture's right edge.
+class FrameTexts : public RatioGraph {
+  protected:
+    void SetUp() override {
+        RatioGraph::SetUp();
+        pressGraphButton(); // the frame, and the four points at (101, 110)
+    }
+    const QImage& picture() { return graph().Picture1.picture(); }
+    int ratio() { return qRound(picture().devicePixelRatio()); }
+    int column(forms::Single x) { return graph().Picture1.pixelAt(x, 0).x() * ratio(); }
+    QRect lineAt(forms::Single x, forms::Single y) {
+        const QPoint topLeft = graph().Picture1.pixelAt(x, y) * ratio();
+        const int height =
+            qCeil(QFontMetricsF(graph().Picture1.widget()->font()).height() * ratio());
+        return QRect(topLeft, QPoint(picture().width() - 1, topLeft.y() + height - 1)) &
+               picture().rect();
+    }
+};
+
+TEST_F(FrameTexts, ShareLabelsEndClearOfTheTicksAndTheAxis) {
+    const int ticks = column(95); // the share ticks' left end, five units before the axis
+    for (const auto& [text, y] : {std::pair{"1.00", 8.0f}, {"0.25", 83.0f}, {"0.00", 110.0f}}) {
+        SCOPED_TRACE(text);
+        QRect beforeTheTicks = lineAt(60, y);
+        beforeTheTicks.setRight(ticks - 1);
+        const QRect label = inkIn(picture(), beforeTheTicks);
+        ASSERT_FALSE(label.isEmpty()) << "printed";
+        // A pixel of white ground at least between the label and the ticks.
+        EXPECT_LT(label.right(), ticks - ratio())
+            << "ends at " << label.right() << ", ticks at " << ticks;
+    }
+}
+
+TEST_F(FrameTexts, CaptionsAndCountLabelsFitInTheDrawingArea) {
+    const QRect caption = inkIn(picture(), lineAt(930, 100));
+    ASSERT_FALSE(caption.isEmpty());
+    EXPECT_LT(caption.right(), picture().width() - ratio()) << "not cut at the right edge";
+
+    const QRect belowTheAxis(QPoint(0, graph().Picture1.pixelAt(0, 112).y() * ratio()),
+                             picture().rect().bottomRight());
+    const QRect counts = inkIn(picture(), belowTheAxis);
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_LE(counts.left(), column(185) + ratio()) << "100 is there";
+    EXPECT_LT(counts.bottom(), picture().height() - ratio()) << "not cut at the bottom edge";
 }
 
 // One outcome's tally and history entries 1, 2, ...; the other outcomes stand at 0.
