@@ -17,13 +17,13 @@ DisplayTask::DisplayTask(QObject* parent, std::function<void()> work)
 
 void DisplayTask::start(qint64 dueMs, int slackMs) {
     dueMs_ = dueMs;
-    sinceStart_.start();
-    latest_.start(static_cast<int>(std::max<qint64>(dueMs + slackMs, 0)));
+    startedAt_ = DisplayClock::current().now();
+    DisplayClock::current().startTimer(latest_,
+                                       static_cast<int>(std::max<qint64>(dueMs + slackMs, 0)));
 }
 
 void DisplayTask::runIfDue() {
-    // Whole milliseconds elapsed, rounded down: never early.
-    if (latest_.isActive() && sinceStart_.elapsed() >= dueMs_)
+    if (latest_.isActive() && msSince(startedAt_) >= dueMs_)
         run();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "DisplayClock.h"
+
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -28,7 +29,7 @@ class DisplayTask : public QObject {
 
     std::function<void()> work_;
     QTimer latest_;
-    QElapsedTimer sinceStart_;
+    DisplayClock::Time startedAt_{};
     qint64 dueMs_ = 0;
 };
 

@@ -22,14 +22,13 @@ bool FormWindow::event(QEvent* event) {
         return QWidget::event(event);
     if (deferredRepaint_.isActive())
         return true;
-    const qint64 wait =
-        sinceRepaint_.isValid() ? displayFrameMs(*this) - sinceRepaint_.elapsed() : 0;
+    const qint64 wait = lastRepaint_ ? displayFrameMs(*this) - msSince(*lastRepaint_) : 0;
     if (wait > 0) {
         // The repaint manager posts no further request until this one is handled.
         deferredRepaint_.start(static_cast<int>(wait), displaySlackMs(*this));
         return true;
     }
-    sinceRepaint_.start();
+    lastRepaint_ = DisplayClock::current().now();
     return QWidget::event(event);
 }
 

@@ -2,8 +2,8 @@
 
 #include "DisplayTask.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
+#include <optional>
 
 namespace forms {
 
@@ -24,7 +24,7 @@ class FormWindow : public QWidget {
     void repaintNow();
 
     Form& form_;
-    QElapsedTimer sinceRepaint_;
+    std::optional<DisplayClock::Time> lastRepaint_;
     DisplayTask deferredRepaint_;
 };
 

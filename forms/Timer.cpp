@@ -40,11 +40,11 @@ void Timer::start() {
 // Enabled again, it keeps to those frames, so that a handler that pauses it while changing the
 // screen itself does not hold the animation back.
 void Timer::startNextFrame() {
-    if (!sinceFrame_.isValid())
-        sinceFrame_.start();
+    if (!lastFrame_)
+        lastFrame_ = DisplayClock::current().now();
     const QWidget& window = *form().window();
     const qint64 period = std::max(design_.intervalMs, displayFrameMs(window));
-    frameTask_->start(period - sinceFrame_.elapsed(), displaySlackMs(window));
+    frameTask_->start(period - msSince(*lastFrame_), displaySlackMs(window));
 }
 
 void Timer::destroy() {
@@ -81,7 +81,7 @@ void Timer::setEnabled(bool enabled) {
 
 void Timer::deliver() {
     if (design_.animates) {
-        sinceFrame_.start();
+        lastFrame_ = DisplayClock::current().now();
         startNextFrame();
     }
     if (ticksHeld)

@@ -3,10 +3,10 @@
 #include "Component.h"
 #include "DisplayTask.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace forms {
 
@@ -51,7 +51,7 @@ class Timer : public Component {
     // An animating timer ticks through its frame task, any other through its precise timer.
     QPointer<QTimer> timer_;
     QPointer<DisplayTask> frameTask_;
-    QElapsedTimer sinceFrame_;
+    std::optional<DisplayClock::Time> lastFrame_;
     bool running_ = false;
     bool dueMeanwhile_ = false;
 };

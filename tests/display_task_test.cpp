@@ -1,80 +1,86 @@
 #include "forms/DisplayTask.h"
+#include "support/ManualClock.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
-// Work for the screen that records when it ran, in milliseconds since it was started.
+// Work for the screen that records when it ran, in milliseconds of the test's clock.
 class RecordedTask : public testing::Test {
   protected:
-    RecordedTask()
-        : task(nullptr, [this] {
-              ranAtMs = sinceStart.elapsed();
-              if (loop)
-                  loop->quit();
-          }) {}
+    RecordedTask() : task(nullptr, [this] { ranAtMs = clock.nowMs(); }) {}
 
-    void start(int dueMs, int slackMs) {
-        sinceStart.start();
-        task.start(dueMs, slackMs);
-    }
-
-    // Another reason for the program to wake, every millisecond.
-    void keepWaking() {
-        waker.setTimerType(Qt::PreciseTimer);
-        waker.start(1);
-    }
-
-    // Runs the event loop until the work has run or limitMs have passed.
-    void runUntilDone(int limitMs) {
-        QEventLoop running;
-        loop = &running;
-        QTimer::singleShot(limitMs, &running, &QEventLoop::quit);
-        running.exec();
-        loop = nullptr;
-    }
-
-    QElapsedTimer sinceStart;
+    ManualClock clock;
     std::optional<qint64> ranAtMs;
-    QEventLoop* loop = nullptr;
     forms::DisplayTask task;
-    QTimer waker;
 };
 
-TEST_F(RecordedTask, NeverRunsBeforeItIsDue) {
-    keepWaking();
-    start(30, 0);
-    runUntilDone(10'000);
-    ASSERT_TRUE(ranAtMs);
-    EXPECT_GE(*ranAtMs, 30);
+TEST_F(RecordedTask, RunsOnTheFirstWakeUpOnceDueNeverBefore) {
+    task.start(30, 600'000);
+    for (int ms = 1; ms < 30; ++ms) {
+        clock.advanceMs(1);
+        clock.wakeUp();
+    }
+    EXPECT_FALSE(ranAtMs) << "not before it is due";
+    clock.advanceMs(1);
+    EXPECT_FALSE(ranAtMs) << "not by itself, ten minutes before its slack is up";
+    clock.wakeUp();
+    EXPECT_EQ(ranAtMs, 30) << "on the program's first wake-up once due";
 }
 
-TEST_F(RecordedTask, RidesOnAWakeUpThatComesAnyway) {
-    keepWaking();
-    start(5, 600'000);
-    runUntilDone(60'000);
-    EXPECT_TRUE(ranAtMs) << "it waited for its own wake-up, ten minutes on";
+TEST_F(RecordedTask, WakesTheProgramItselfWhenItsSlackIsUp) {
+    task.start(5, 5);
+    clock.advanceMs(9);
+    EXPECT_FALSE(ranAtMs);
+    clock.advanceMs(100);
+    EXPECT_EQ(ranAtMs, 10);
 }
 
-TEST_F(RecordedTask, WakesTheProgramItselfWhenNothingElseDoes) {
-    start(5, 5);
-    runUntilDone(60'000);
-    ASSERT_TRUE(ranAtMs);
-    EXPECT_GE(*ranAtMs, 5);
+TEST_F(RecordedTask, OverdueWorkRunsAtOnceOrWhenItsSlackIsUp) {
+    task.start(-20, 5);
+    clock.wakeUp();
+    EXPECT_EQ(ranAtMs, 0) << "at the first wake-up";
+
+    ranAtMs.reset();
+    task.start(-20, 25);
+    clock.advanceMs(100);
+    EXPECT_EQ(ranAtMs, 5) << "by itself, its slack after it fell due";
 }
 
 TEST_F(RecordedTask, StoppedWorkNeverRuns) {
-    keepWaking();
-    start(0, 5);
+    task.start(0, 5);
     task.stop();
     EXPECT_FALSE(task.isActive());
-    QTest::qWait(50);
+    clock.advanceMs(1000);
+    clock.wakeUp();
     EXPECT_FALSE(ranAtMs);
+}
+
+TEST_F(RecordedTask, StartedAgainItGoesByTheNewTimes) {
+    task.start(5, 5);
+    clock.advanceMs(4);
+    task.start(20, 5); // from 4 ms: due at 24, by itself at 29
+    clock.advanceMs(20);
+    EXPECT_FALSE(ranAtMs) << "not at the first start's times";
+    clock.advanceMs(100);
+    EXPECT_EQ(ranAtMs, 29);
+}
+
+// On the system's clock and Qt's timers, as the program runs: the task wakes the program itself.
+TEST(DisplayTaskOnTheSystemClock, WakesTheProgramItselfWhenNothingElseDoes) {
+    QEventLoop loop;
+    bool ran = false;
+    forms::DisplayTask task(nullptr, [&] {
+        ran = true;
+        loop.quit();
+    });
+    task.start(5, 5);
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(ran);
 }
 
 } // namespace

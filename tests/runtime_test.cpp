@@ -1,3 +1,4 @@
+#include "support/ManualClock.h"
 #include "support/ProgramFixture.h"
 
 #include "forms/Activation.h"
@@ -6,11 +7,10 @@
 #include "forms/Timer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
+#include <functional>
 
 namespace {
 
@@ -40,46 +40,41 @@ class SlowTickForm : public forms::Form {
     int ticks = 0, depth = 0, maxDepth = 0;
 };
 
-// A window whose 1-millisecond timer only animates: it records when each tick came.
+// A window whose timer of the given period only animates: it records when each tick came, in
+// milliseconds of the test's clock.
 class AnimationForm : public forms::Form {
   public:
-    AnimationForm()
+    AnimationForm(const ManualClock& clock, int periodMs)
         : Form({QStringLiteral("animation"), {0, 0, 1500, 1500}}),
-          timer(*this, {.intervalMs = 1, .enabled = true, .animates = true}) {
-        clock.start();
-        timer.onTimer([this] { tickTimes.push_back(clock.nsecsElapsed() / 1e6); });
+          timer(*this, {.intervalMs = periodMs, .enabled = true, .animates = true}) {
+        timer.onTimer([this, &clock] { tickTimes.push_back(clock.nowMs()); });
     }
     forms::Timer timer;
-    QElapsedTimer clock;
-    std::vector<double> tickTimes; // milliseconds since the window was made
+    std::vector<qint64> tickTimes;
 };
 
-// A window whose animating timer a busier timer pauses at every tick, as each trial pauses the
-// coins' flicker.
-class PausedAnimationForm : public forms::Form {
-  public:
-    PausedAnimationForm()
-        : Form({QStringLiteral("paused"), {0, 0, 1500, 1500}}),
-          animation(*this, {.intervalMs = 3, .enabled = true, .animates = true}),
-          pacing(*this, {.intervalMs = 5, .enabled = true}) {
-        animation.onTimer([this] { ++ticks; });
-        pacing.onTimer([this] {
-            animation.setEnabled(false);
-            animation.setEnabled(true);
-        });
+// The times, in milliseconds of the test's clock, of `count` frames after startMs.
+std::vector<qint64> framesAfter(qint64 startMs, int frameMs, int count) {
+    std::vector<qint64> frames;
+    for (int i = 1; i <= count; ++i)
+        frames.push_back(startMs + i * frameMs);
+    return frames;
+}
+
+// Runs the program for so many milliseconds of the test's clock, with something else waking it
+// every millisecond, as the experiment's pacing does.
+void runBusyFor(
+    ManualClock& clock, int ms, const std::function<void()>& everyMs = [] {}) {
+    for (int i = 0; i < ms; ++i) {
+        clock.advanceMs(1);
+        everyMs();
+        clock.wakeUp();
     }
-    forms::Timer animation, pacing;
-    int ticks = 0;
-};
-
-void runEventLoopFor(double ms) {
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 class Runtime : public testing::Test {
   protected:
+    ManualClock clock;
     void SetUp() override {
         forms::restartForTests();
         forms::setErrorReporter([this](const forms::RuntimeError& e) { reported = e.number(); });
@@ -173,44 +168,63 @@ TEST_F(Runtime, ATickDueInsideItsOwnHandlerComesAfterIt) {
     EXPECT_EQ(window.maxDepth, 1) << "ticks never nest";
 }
 
-// Ticks may come later than due on a busy machine, never sooner: the bounds below hold at any
-// speed.
-TEST_F(Runtime, AnAnimatingTimerTicksNoMoreOftenThanTheScreenShows) {
-    AnimationForm window;
+TEST_F(Runtime, AnAnimatingTimerTicksOnceAFrameOfTheScreen) {
+    AnimationForm window(clock, 1);
     forms::dispatch([&] { window.Show(); });
-    const double frameMs = forms::displayFrameMs(*window.window());
-    runEventLoopFor(10 * frameMs);
-    EXPECT_LE(window.tickTimes.size(), 11u) << "at most one tick a frame";
-    ASSERT_FALSE(window.tickTimes.empty());
+    const int frameMs = forms::displayFrameMs(*window.window());
+    ASSERT_GT(frameMs, 1);
+    runBusyFor(clock, 10 * frameMs);
+    EXPECT_EQ(window.tickTimes, framesAfter(0, frameMs, 10)) << "once a frame, not every 1 ms";
 
     // Enabled afresh right after a tick, it still waits for the next frame.
     forms::dispatch([&] {
         window.timer.setEnabled(false);
         window.timer.setEnabled(true);
     });
-    const double last = window.tickTimes.back();
-    const std::size_t before = window.tickTimes.size();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.tickTimes.size() > before; }, 10000));
-    EXPECT_GE(window.tickTimes[before] - last, frameMs - 1);
+    window.tickTimes.clear();
+    runBusyFor(clock, frameMs);
+    EXPECT_EQ(window.tickTimes, framesAfter(10 * frameMs, frameMs, 1));
 }
 
-TEST_F(Runtime, AnAnimatingTimerPausedMoreOftenThanItsFramesStillTicks) {
-    PausedAnimationForm window;
+TEST_F(Runtime, AnAnimatingTimerPausedMoreOftenThanItsFramesStillTicksEveryFrame) {
+    AnimationForm window(clock, 3);
     forms::dispatch([&] { window.Show(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ticks >= 3; }, 10000));
+    const int frameMs = forms::displayFrameMs(*window.window());
+    int ms = 0;
+    // Paused every 5 ms, as each trial pauses the coins' flicker.
+    runBusyFor(clock, 3 * frameMs, [&] {
+        if (++ms % 5 == 0)
+            forms::dispatch([&] {
+                window.timer.setEnabled(false);
+                window.timer.setEnabled(true);
+            });
+    });
+    EXPECT_EQ(window.tickTimes, framesAfter(0, frameMs, 3));
 }
 
-// Counts a widget's paints and remembers the text it last painted.
+TEST_F(Runtime, AnAnimatingTimerWakesTheProgramItselfWhenNothingElseDoes) {
+    AnimationForm window(clock, 1);
+    forms::dispatch([&] { window.Show(); });
+    const int frameMs = forms::displayFrameMs(*window.window());
+    const int slackMs = forms::displaySlackMs(*window.window());
+    clock.advanceMs(3 * (frameMs + slackMs));
+    EXPECT_EQ(window.tickTimes, framesAfter(0, frameMs + slackMs, 3))
+        << "each tick its slack after its frame";
+}
+
+// Notes when a label was painted, in milliseconds of the test's clock, and what it showed.
 class PaintWatcher : public QObject {
   public:
-    explicit PaintWatcher(QLabel& label) : label_(label) { label.installEventFilter(this); }
-    int paints = 0;
+    PaintWatcher(QLabel& label, const ManualClock& clock) : label_(label), clock_(clock) {
+        label.installEventFilter(this);
+    }
+    std::vector<qint64> paintTimes;
     QString painted;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            ++paints;
+            paintTimes.push_back(clock_.nowMs());
             painted = label_.text();
         }
         return false;
@@ -218,6 +232,7 @@ class PaintWatcher : public QObject {
 
   private:
     QLabel& label_;
+    const ManualClock& clock_;
 };
 
 TEST_F(Runtime, AWindowRepaintsOnceADisplayFrameAndShowsTheLastChange) {
@@ -225,22 +240,21 @@ TEST_F(Runtime, AWindowRepaintsOnceADisplayFrameAndShowsTheLastChange) {
     forms::dispatch([&] { window.Show(); });
     auto* label = new QLabel(window.window());
     label->show();
-    const PaintWatcher watcher(*label);
+    clock.wakeUp(); // the first paint of the shown label
     const int frameMs = forms::displayFrameMs(*window.window());
+    clock.advanceMs(frameMs);
+    const PaintWatcher watcher(*label, clock);
 
+    // A change every millisecond for ten frames, then two frames without one.
+    const qint64 firstChange = clock.nowMs() + 1;
     int changes = 0;
-    QTimer changer;
-    changer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&changer, &QTimer::timeout,
-                     [&] { label->setText(QString::number(++changes)); });
-    changer.start(1);
-    runEventLoopFor(10 * frameMs);
-    changer.stop();
-    runEventLoopFor(2 * frameMs);
+    runBusyFor(clock, 10 * frameMs, [&] { label->setText(QString::number(++changes)); });
+    const QString last = label->text();
+    runBusyFor(clock, 2 * frameMs);
 
-    EXPECT_GT(changes, 0);
-    EXPECT_LE(watcher.paints, 13) << "at most one repaint a frame";
-    EXPECT_EQ(watcher.painted, QString::number(changes)) << "the last change reaches the screen";
+    // The first change, after a frame without one, shows at once; the others once a frame.
+    EXPECT_EQ(watcher.paintTimes, framesAfter(firstChange - frameMs, frameMs, 11));
+    EXPECT_EQ(watcher.painted, last) << "the last change reaches the screen";
 }
 
 TEST_F(Runtime, EndClosesEveryWindowAndRefusesHandlers) {
