@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/Phases.h"
 #include "support/ProgramFixture.h"
 
