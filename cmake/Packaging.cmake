@@ -15,5 +15,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # only loads or reads at run time is named here: the platform plugins, the face that stands in
 # for ＭＳ Ｐゴシック and Qt's translations of the Yes/No question.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, fonts-urw-base35, qt6-translations-l10n")
 include(CPack)

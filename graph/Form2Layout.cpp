@@ -12,10 +12,10 @@ using Role = forms::Colour::Role;
 
 namespace {
 
-// The canvas prints smaller than the window's 9 points, so that the share labels, set 40 units
-// left of the axis, end clear of it and of the share ticks 5 units before it.
+// The canvas prints at the window's 9 points in a narrow face, so that the share labels, set 40
+// units left of the axis, end clear of it and of the share ticks 5 units before it.
 const TextStyle canvas{
-    {ui::msPGothic, 7, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
+    {ui::narrowSans, 9, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
 const TextStyle legend{{ui::msPGothic, 12, 700},
                        {},
                        Colour::system(Role::WindowBackground),

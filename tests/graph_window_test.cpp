@@ -4,6 +4,7 @@
 #include "forms/LabelBox.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,9 +55,11 @@ TEST_F(GraphWindow, TheCanvasAndTheCloseButtonStandInTheirPlacesAndFocusOrder) {
     EXPECT_EQ(button.font().pointSizeF(), 9);
     EXPECT_EQ(canvas.geometry(), QRect(8, 40, 633, 321));
     EXPECT_EQ(canvas.contentsRect(), QRect(2, 2, 629, 317)) << "the two-pixel sunken border";
-    // The canvas prints in the window's face, smaller, so that its labels keep clear of the axis.
-    EXPECT_EQ(canvas.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(canvas.font().pointSizeF(), 7);
+    // The canvas prints at the window's size in a narrow face, so that its labels keep clear of
+    // the axis.
+    EXPECT_TRUE(QFontInfo(canvas.font()).family().startsWith(QStringLiteral("Nimbus Sans Narrow")))
+        << "installed";
+    EXPECT_EQ(canvas.font().pointSizeF(), 9);
     EXPECT_EQ(graph().window()->focusWidget(), &canvas);
     QTest::keyClick(&canvas, Qt::Key_Tab);
     EXPECT_EQ(graph().window()->focusWidget(), &button) << "the close button is second";

@@ -7,6 +7,11 @@ namespace ui {
 // The face every captioned control of the program asks for.
 inline const QString msPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 
+// The graph's texts: digits narrow enough for the share labels beside the axis. The face has no
+// Japanese; the system's Japanese face (IPAゴシック, where nothing else is installed) draws the
+// graph's axis captions.
+inline const QString narrowSans = QStringLiteral("Nimbus Sans Narrow");
+
 // Where ＭＳ Ｐゴシック is not installed, IPA Pゴシック, metric-compatible with it, stands in.
 void registerFontSubstitutes();
 
