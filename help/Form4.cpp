@@ -1,8 +1,7 @@
 #include "Form4.h"
 #include "Form4Layout.h"
 #include "HelpText.h"
-#include "app/Windows.h"
-#include "experiment/Form1.h"
+#include "ui/ProgramWindows.h"
 
 using help::form4Control;
 
@@ -22,7 +21,7 @@ void Form4::Form_Activate() {
 
 void Form4::Command1_Click() {
     Unload();
-    mainWindow().Show();
+    ui::mainWindow().Show();
 }
 
 // The title bar's close leads back to the main window as 閉じる does: closing the help window

@@ -1,8 +1,7 @@
 // The HELP button: the help window takes the main window's place.
-#include "Form4.h"
-#include "app/Windows.h"
-#include "experiment/Form1.h"
+#include "Form1.h"
 #include "sound/Chime.h"
+#include "ui/ProgramWindows.h"
 
 void Form1::Command7_Click() {
     // 1.
@@ -11,5 +10,5 @@ void Form1::Command7_Click() {
     Unload();
     // 3. The program does not end in between: it ends only when no window is loaded once the
     // handler has returned.
-    helpWindow().Show();
+    ui::helpWindow().Show();
 }

@@ -1,5 +1,5 @@
 // The way out: the end chime, the question, and the end on Yes.
-#include "experiment/Form1.h"
+#include "Form1.h"
 #include "forms/MessageBox.h"
 #include "forms/Runtime.h"
 #include "sound/Chime.h"
