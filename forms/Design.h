@@ -96,7 +96,14 @@ struct FormDesign {
     FontDesign font{}; // the window's default font for its controls; empty: the platform's
 };
 
-// The row of the named control; a name the table lacks is a fault of the program.
-const ControlDesign& controlNamed(const std::vector<ControlDesign>& rows, QStringView name);
+// A window's layout table: the window's own design values and one row per control, in the order
+// the window creates its controls.
+struct LayoutTable {
+    FormDesign design;
+    std::vector<ControlDesign> rows;
+
+    // The row of the named control; a name the table lacks is a fault of the program.
+    const ControlDesign& row(QStringView name) const;
+};
 
 } // namespace forms

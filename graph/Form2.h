@@ -36,6 +36,7 @@ class Form2 : public forms::Form {
     void Command1_Click();
 
   private:
+    explicit Form2(const forms::LayoutTable& layout);
     void printAt(forms::Single x, forms::Single y, const QString& text);
     void drawCurve(forms::Integer kaisuu, const Module1::RatioHistory& wariai, QRgb colour);
 };
