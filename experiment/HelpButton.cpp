@@ -4,11 +4,11 @@
 #include "ui/ProgramWindows.h"
 
 void Form1::Command7_Click() {
-    // 1.
+    // The chime starts first and plays on while the windows change.
     sound::playChime(MMControl1, QStringLiteral("pinpon.wav"));
-    // 2. The window and every control go, the timers included; other windows stay as they are.
+    // The window and every control go, the timers included; other windows stay as they are.
     Unload();
-    // 3. The program does not end in between: it ends only when no window is loaded once the
+    // The program does not end in between: it ends only when no window is loaded once the
     // handler has returned.
     ui::helpWindow().Show();
 }

@@ -71,7 +71,8 @@ struct CanvasScale {
 };
 
 // One row of a window's layout table. A line runs from (left, top) to (left + width, top +
-// height); its colour is the style's fore colour and its width the style's border width.
+// height) in the row's own fore colour (the window text colour when that is default) and its own
+// line width.
 struct ControlDesign {
     QString name;
     ControlKind kind = ControlKind::Label;
