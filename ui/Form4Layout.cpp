@@ -14,32 +14,36 @@ namespace {
 const forms::TextStyle canvas{
     {msPGothic, 11.25, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
 
+std::vector<ControlDesign> makeLayout() {
+    return {
+        // Measured in twips; what is printed stays when the window is covered and uncovered.
+        {QStringLiteral("Picture1"),
+         ControlKind::PictureBox,
+         {},
+         {120, 480, 8295, 5655},
+         &canvas,
+         {},
+         1},
+        // The window's default font; first in the tab order, so it holds the focus.
+        {QStringLiteral("Command1"),
+         ControlKind::CommandButton,
+         QStringLiteral("閉じる"),
+         {7560, 0, 855, 375},
+         nullptr,
+         {},
+         0},
+        // Drawn beneath the controls: the close button covers its right end.
+        {QStringLiteral("Line1"), ControlKind::Line, {}, {120, 360, 8280, 0}, nullptr, {}},
+    };
+}
+
 } // namespace
 
 const forms::LayoutTable& form4Layout() {
+    // No icon of its own, and the platform's font and colours.
     static const forms::LayoutTable table{
-        // No icon of its own, and the platform's font and colours.
         {QStringLiteral(" ポルテミカ＿ヘルプ（設問と操作方法）"), {3480, 2235, 8550, 6270}},
-        {
-            // Measured in twips; what is printed stays when the window is covered and uncovered.
-            {QStringLiteral("Picture1"),
-             ControlKind::PictureBox,
-             {},
-             {120, 480, 8295, 5655},
-             &canvas,
-             {},
-             1},
-            // The window's default font; first in the tab order, so it holds the focus.
-            {QStringLiteral("Command1"),
-             ControlKind::CommandButton,
-             QStringLiteral("閉じる"),
-             {7560, 0, 855, 375},
-             nullptr,
-             {},
-             0},
-            // Drawn beneath the controls: the close button covers its right end.
-            {QStringLiteral("Line1"), ControlKind::Line, {}, {120, 360, 8280, 0}, nullptr, {}},
-        }};
+        makeLayout()};
     return table;
 }
 
