@@ -84,7 +84,7 @@ class Accessibility : public ProgramFixture {
 TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
     trial(heads, tails); // so that the counts, shares and number of trials have texts
     const auto nodes = tree();
-    for (const forms::ControlDesign& row : ui::form1Layout()) {
+    for (const forms::ControlDesign& row : ui::form1Layout().rows) {
         if (!isControl(row))
             continue;
         SCOPED_TRACE(row.name.toStdString());
@@ -109,9 +109,9 @@ TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
 TEST_F(Accessibility, ReadsADisplayCellsNewTextAfterATrial) {
     trial(heads, heads);
     trial(heads, heads);
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Control(u"dosuu1"))).name, QStringLiteral("2"));
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Control(u"kaku1"))).name, QStringLiteral("1.000"));
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Control(u"Label17"))).name, QStringLiteral("2"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"dosuu1"))).name, QStringLiteral("2"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"kaku1"))).name, QStringLiteral("1.000"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"Label17"))).name, QStringLiteral("2"));
 }
 
 TEST_F(Accessibility, ShowsTheRestingFacesOnActivation) {
@@ -121,7 +121,7 @@ TEST_F(Accessibility, ShowsTheRestingFacesOnActivation) {
 TEST_F(Accessibility, NeverExposesTheTrialButtonAsAVisibleControl) {
     trial(heads, heads);
     const auto nodes = tree();
-    const auto node = nodes.find(widgetOf(ui::form1Control(u"Command2")));
+    const auto node = nodes.find(widgetOf(ui::form1Layout().row(u"Command2")));
     if (node != nodes.end()) {
         EXPECT_TRUE(node->second.invisible);
     }

@@ -1,7 +1,7 @@
 #include "Form2Layout.h"
-#include "ui/Fonts.h"
+#include "Fonts.h"
 
-namespace graph {
+namespace ui {
 
 using forms::Border;
 using forms::Colour;
@@ -14,9 +14,8 @@ namespace {
 
 // The canvas prints at the window's 9 points in a narrow face, so that the share labels, set 40
 // units left of the axis, end clear of it and of the share ticks 5 units before it.
-const TextStyle canvas{
-    {ui::narrowSans, 9, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
-const TextStyle legend{{ui::msPGothic, 12, 700},
+const TextStyle canvas{{narrowSans, 9, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
+const TextStyle legend{{msPGothic, 12, 700},
                        {},
                        Colour::system(Role::WindowBackground),
                        Border::FlatSingle,
@@ -81,20 +80,12 @@ std::vector<ControlDesign> makeLayout() {
 
 } // namespace
 
-const forms::FormDesign& form2Design() {
+const forms::LayoutTable& form2Layout() {
     // The close button has no font of its own: it uses the window's, ＭＳ Ｐゴシック at 9 points.
-    static const forms::FormDesign design{
-        QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {ui::msPGothic, 9, 400}};
-    return design;
+    static const forms::LayoutTable table{
+        {QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {msPGothic, 9, 400}},
+        makeLayout()};
+    return table;
 }
 
-const std::vector<ControlDesign>& form2Layout() {
-    static const std::vector<ControlDesign> rows = makeLayout();
-    return rows;
-}
-
-const ControlDesign& form2Control(QStringView name) {
-    return forms::controlNamed(form2Layout(), name);
-}
-
-} // namespace graph
+} // namespace ui
