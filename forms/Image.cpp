@@ -1,5 +1,6 @@
 #include "Image.h"
 #include "AccessibleInterface.h"
+#include "ScreenReaderNotices.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -38,7 +39,9 @@ void PictureView::setPictureShown(bool shown) {
     shown_ = shown;
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
     update();
-    tellScreenReaders(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    tellScreenReadersSoon(this, [this] {
+        tellScreenReaders(this, shown_ ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    });
 }
 
 const QImage& PictureView::stretched() {

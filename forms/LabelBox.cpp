@@ -1,6 +1,7 @@
 #include "LabelBox.h"
 #include "AccessibleInterface.h"
 #include "Borders.h"
+#include "ScreenReaderNotices.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -35,7 +36,7 @@ void LabelBox::setText(const QString& text) {
         return;
     text_ = text;
     update();
-    tellScreenReaders(this, QAccessible::NameChanged);
+    tellScreenReadersSoon(this, [this] { tellScreenReaders(this, QAccessible::NameChanged); });
 }
 
 void LabelBox::setAlignment(Qt::Alignment alignment) {

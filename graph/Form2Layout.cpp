@@ -48,6 +48,8 @@ std::vector<ControlDesign> makeLayout() {
                           {},
                           0};
     picture.scale = plotSpace;
+    // Screen readers call the graph by its window's title.
+    picture.accessibleName = form2Design().caption.trimmed();
     return {
         {QStringLiteral("Command1"),
          ControlKind::CommandButton,
