@@ -4,16 +4,16 @@
 namespace forms {
 
 AccessibleCanvas::AccessibleCanvas(Canvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::StaticText) {}
+    : AccessibleControl(canvas, QAccessible::StaticText) {}
 
 void* AccessibleCanvas::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return AccessibleControl::interface_cast(type);
 }
 
 QAccessible::State AccessibleCanvas::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = AccessibleControl::state();
     state.readOnly = true;
     state.multiLine = true;
     return state;

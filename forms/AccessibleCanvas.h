@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "AccessibleInterface.h"
 
 namespace forms {
 
@@ -8,14 +8,14 @@ class Canvas;
 
 // What a screen reader finds on a canvas: the texts printed on it as read-only text, one line
 // each. The pictures drawn around them it can only describe, by the canvas's description.
-class AccessibleCanvas : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleCanvas : public AccessibleControl, public QAccessibleTextInterface {
   public:
     explicit AccessibleCanvas(Canvas* canvas);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
 
-    using QAccessibleWidget::text;
+    using AccessibleControl::text;
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
     int cursorPosition() const override { return 0; }

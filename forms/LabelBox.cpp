@@ -3,7 +3,6 @@
 #include "Borders.h"
 #include "ScreenReaderNotices.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyle>
 
@@ -11,12 +10,12 @@ namespace forms {
 
 namespace {
 
-class AccessibleCaption : public QAccessibleWidget {
+class AccessibleCaption : public AccessibleControl {
   public:
-    explicit AccessibleCaption(LabelBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+    explicit AccessibleCaption(LabelBox* box) : AccessibleControl(box, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        QString named = QAccessibleWidget::text(kind);
+        QString named = AccessibleControl::text(kind);
         if (kind != QAccessible::Name || !named.isEmpty())
             return named;
         return static_cast<const LabelBox*>(widget())->text();
