@@ -13,8 +13,9 @@ namespace forms {
 
 namespace {
 
-// A screen reader hears about each changing object at most this often.
-constexpr qint64 noticeIntervalMs = 250;
+// A screen reader hears about each changing object at most twice a second: a count read out
+// more often would be stale before it was spoken.
+constexpr qint64 noticeIntervalMs = 500;
 constexpr int noticeSlackMs = 50;
 
 class NoticeBoard : public QObject {

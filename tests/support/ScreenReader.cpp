@@ -9,7 +9,7 @@ namespace {
 
 ScreenReader* listening = nullptr;
 
-// Far above the quarter of a second a notice may wait.
+// Far above the half second a notice may wait.
 constexpr int patienceMs = 5000;
 constexpr int everyNoticeOutMs = 1000;
 
