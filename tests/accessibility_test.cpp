@@ -278,14 +278,14 @@ class HiddenControls : public testing::Test {
     std::optional<HiddenControlsForm> form;
 };
 
+} // namespace
+
 struct HiddenCase {
     const char* name;
     forms::Component& (*control)(HiddenControlsForm&);
 };
 
 class EveryHiddenControl : public HiddenControls, public testing::WithParamInterface<HiddenCase> {};
-
-} // namespace
 
 TEST_P(EveryHiddenControl, ReadsAsInvisibleAndDoesNothingAScreenReaderAsks) {
     QWidget* widget = GetParam().control(*form).widget();
@@ -349,8 +349,6 @@ TEST_F(HiddenControls, AButtonShownAgainIsPressableAgainUnlessTheProgramDisabled
     EXPECT_TRUE(actionsOffered(form->hiddenButton.widget()).isEmpty());
 }
 
-namespace {
-
 // One cell of the outcome table after a trial of heads and tails: what a screen reader reads as
 // its name and as its description.
 struct CellCase {
@@ -360,8 +358,6 @@ struct CellCase {
 };
 
 class OutcomeTableCells : public Accessibility, public testing::WithParamInterface<CellCase> {};
-
-} // namespace
 
 TEST_P(OutcomeTableCells, ReadTheirTextAndTheHeadingsTheyStandUnder) {
     trial(heads, tails);
