@@ -6,8 +6,9 @@ class Form1;
 class Form2;
 class Form4;
 
-// The program's windows, one object each for the life of the program; handlers name them
-// through the accessors below.
+// The program's windows, one object each for the life of the program. While they exist the
+// handlers reach them as forms through ui/ProgramWindows.h; the program and its tests reach them
+// here, as the windows they are.
 class Windows {
   public:
     Windows();

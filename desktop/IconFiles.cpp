@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
         return 2;
     }
-    const auto icon = ui::form1Design().icon;
+    const auto icon = ui::form1Layout().design.icon;
     if (!icon) {
         std::fputs("the main window has no icon\n", stderr);
         return 1;

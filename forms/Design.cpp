@@ -23,11 +23,11 @@ QColor Colour::resolve() const {
     return {};
 }
 
-const ControlDesign& controlNamed(const std::vector<ControlDesign>& rows, QStringView name) {
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [name](const ControlDesign& r) { return r.name == name; });
-    Q_ASSERT_X(row != rows.end(), "controlNamed", "no such control in the layout");
-    return *row;
+const ControlDesign& LayoutTable::row(QStringView name) const {
+    const auto named = std::find_if(rows.begin(), rows.end(),
+                                    [name](const ControlDesign& r) { return r.name == name; });
+    Q_ASSERT_X(named != rows.end(), "LayoutTable::row", "no such control in the layout");
+    return *named;
 }
 
 } // namespace forms

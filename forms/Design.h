@@ -71,7 +71,8 @@ struct CanvasScale {
 };
 
 // One row of a window's layout table. A line runs from (left, top) to (left + width, top +
-// height); its colour is the style's fore colour and its width the style's border width.
+// height) in the row's own fore colour (the window text colour when that is default) and its own
+// line width.
 struct ControlDesign {
     QString name;
     ControlKind kind = ControlKind::Label;
@@ -98,7 +99,14 @@ struct FormDesign {
     FontDesign font{}; // the window's default font for its controls; empty: the platform's
 };
 
-// The row of the named control; a name the table lacks is a fault of the program.
-const ControlDesign& controlNamed(const std::vector<ControlDesign>& rows, QStringView name);
+// A window's layout table: the window's own design values and one row per control, in the order
+// the window creates its controls.
+struct LayoutTable {
+    FormDesign design;
+    std::vector<ControlDesign> rows;
+
+    // The row of the named control; a name the table lacks is a fault of the program.
+    const ControlDesign& row(QStringView name) const;
+};
 
 } // namespace forms

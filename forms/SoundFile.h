@@ -17,8 +17,8 @@ struct SoundFileInfo {
 };
 
 // Looks at the named file without ever blocking the caller: a name that is not a readable
-// regular file of at most a few megabytes holding a complete PCM wave gives nothing. Named pipes
-// and devices are never opened, and only the header chunks are read.
+// regular file of at most 16 MiB holding a complete PCM wave gives nothing. Named pipes and
+// devices are never opened, and only the header chunks are read.
 std::optional<SoundFileInfo> inspectSoundFile(const QString& name);
 
 } // namespace forms

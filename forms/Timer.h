@@ -30,7 +30,6 @@ class Timer : public Component {
 
     bool isEnabled() const;
     void setEnabled(bool enabled);
-    int interval() const { return design_.intervalMs; }
 
     // For tests that tick by calling the handlers themselves: while held, no timer of the
     // program delivers a tick.

@@ -32,10 +32,12 @@ class Form2 : public forms::Form {
     // The counter of every loop of the drawing.
     forms::Integer i;
 
-    void Form_Activate() override;
-    void Command1_Click();
+    void Form_Activate() override; // RatioGraph.cpp: draws the graph
+    void Command1_Click();         // Form2.cpp: closes the window
 
   private:
+    explicit Form2(const forms::LayoutTable& layout);
+    // RatioGraph.cpp
     void printAt(forms::Single x, forms::Single y, const QString& text);
     forms::Integer drawCurve(forms::Integer kaisuu, const Module1::RatioHistory& wariai,
                              QRgb colour);

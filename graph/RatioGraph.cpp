@@ -19,29 +19,29 @@ const Integer lastEntry = 1000;
 
 void Form2::Form_Activate() {
     const QRgb black = QBColor(0);
-    // 1. and 2. The axes.
+    // The axes: shares up the left, counts along the bottom.
     Picture1.line(100, 5, 100, 110, black);
     Picture1.line(100, 110, 1100, 110, black);
-    // 3. The share ticks, 1.00 down to 0.10.
+    // The share ticks, 1.00 down to 0.10.
     for (i = 10; i <= 100; i = i + 10)
         Picture1.line(95, CSng(i), 105, CSng(i), black);
-    // 4. The quarter line, dashes of 10 with gaps of 10.
+    // The quarter line, where every share tends: dashes of 10 with gaps of 10.
     for (i = 100; i <= 1080; i = i + 20)
         Picture1.line(CSng(i), 85, CSng(i + 10), 85, black);
-    // 5.
+    // The share labels, left of the axis.
     printAt(60, 110, QStringLiteral("0.00"));
     printAt(60, 83, QStringLiteral("0.25"));
     printAt(60, 8, QStringLiteral("1.00"));
-    // 6. The count ticks, 0 to 900.
+    // The count ticks, 0 to 900.
     for (i = 100; i <= 1080; i = i + 100)
         Picture1.line(CSng(i), 109, CSng(i), 111, black);
-    // 7.
+    // What each axis measures.
     printAt(930, 100, QStringLiteral("(横軸は出た回数)"));
     printAt(120, 10, QStringLiteral("(縦軸は出た割合)"));
-    // 8. The counts 100 to 900, each label starting 15 left of its tick.
+    // The counts 100 to 900, each label starting 15 left of its tick.
     for (i = 100; i <= 900; i = i + 100)
         printAt(CSng(i + 85), 112, CStr(i));
-    // 9. to 12. In outcome order, so that a later curve covers an earlier one.
+    // The curves in outcome order, so that a later curve covers an earlier one.
     const Integer end1 = drawCurve(kaisuu1, wariai1, QBColor(9));
     const Integer end2 = drawCurve(kaisuu2, wariai2, QBColor(2));
     const Integer end3 = drawCurve(kaisuu3, wariai3, QBColor(3));

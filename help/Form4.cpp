@@ -1,14 +1,13 @@
 #include "Form4.h"
-#include "Form4Layout.h"
 #include "HelpText.h"
-#include "app/Windows.h"
-#include "experiment/Form1.h"
+#include "ui/Form4Layout.h"
+#include "ui/ProgramWindows.h"
 
-using help::form4Control;
+Form4::Form4() : Form4(ui::form4Layout()) {}
 
-Form4::Form4()
-    : Form(help::form4Design()), Picture1(*this, form4Control(u"Picture1")),
-      Command1(*this, form4Control(u"Command1")), Line1(*this, form4Control(u"Line1")) {
+Form4::Form4(const forms::LayoutTable& layout)
+    : Form(layout.design), Picture1(*this, layout.row(u"Picture1")),
+      Command1(*this, layout.row(u"Command1")), Line1(*this, layout.row(u"Line1")) {
     Command1.onClick([this] { Command1_Click(); });
 }
 
@@ -22,7 +21,7 @@ void Form4::Form_Activate() {
 
 void Form4::Command1_Click() {
     Unload();
-    mainWindow().Show();
+    ui::mainWindow().Show();
 }
 
 // The title bar's close leads back to the main window as 閉じる does: closing the help window

@@ -20,4 +20,7 @@ class Form4 : public forms::Form {
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel) override;
     void Command1_Click();
+
+  private:
+    explicit Form4(const forms::LayoutTable& layout);
 };

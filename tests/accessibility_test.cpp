@@ -95,7 +95,7 @@ class Accessibility : public ProgramFixture {
 TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
     trial(heads, tails); // so that the counts, shares and number of trials have texts
     const auto nodes = tree();
-    for (const forms::ControlDesign& row : ui::form1Layout()) {
+    for (const forms::ControlDesign& row : ui::form1Layout().rows) {
         if (!isControl(row))
             continue;
         SCOPED_TRACE(row.name.toStdString());
@@ -120,9 +120,9 @@ TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
 TEST_F(Accessibility, ReadsADisplayCellsNewTextAfterATrial) {
     trial(heads, heads);
     trial(heads, heads);
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Control(u"dosuu1"))).name, QStringLiteral("2"));
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Control(u"kaku1"))).name, QStringLiteral("1.000"));
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Control(u"Label17"))).name, QStringLiteral("2"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"dosuu1"))).name, QStringLiteral("2"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"kaku1"))).name, QStringLiteral("1.000"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"Label17"))).name, QStringLiteral("2"));
 }
 
 TEST_F(Accessibility, ShowsTheRestingFacesOnActivation) {
@@ -132,7 +132,7 @@ TEST_F(Accessibility, ShowsTheRestingFacesOnActivation) {
 TEST_F(Accessibility, NeverExposesTheTrialButtonAsAVisibleControl) {
     trial(heads, heads);
     const auto nodes = tree();
-    const auto node = nodes.find(widgetOf(ui::form1Control(u"Command2")));
+    const auto node = nodes.find(widgetOf(ui::form1Layout().row(u"Command2")));
     if (node != nodes.end()) {
         EXPECT_TRUE(node->second.invisible);
     }
@@ -193,7 +193,7 @@ void doEveryAction(QWidget* widget) {
 } // namespace
 
 TEST_F(Accessibility, PressingTheHiddenTrialButtonAnywayRunsNoTrial) {
-    QWidget* button = widgetOf(ui::form1Control(u"Command2"));
+    QWidget* button = widgetOf(ui::form1Layout().row(u"Command2"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(actionsOffered(button).isEmpty());
     const MainWindowState before = stateOf(form());
@@ -361,7 +361,7 @@ class OutcomeTableCells : public Accessibility, public testing::WithParamInterfa
 
 TEST_P(OutcomeTableCells, ReadTheirTextAndTheHeadingsTheyStandUnder) {
     trial(heads, tails);
-    QWidget* widget = widgetOf(ui::form1Control(QString::fromLatin1(GetParam().name)));
+    QWidget* widget = widgetOf(ui::form1Layout().row(QString::fromLatin1(GetParam().name)));
     ASSERT_NE(widget, nullptr);
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
     EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf16(GetParam().readName));

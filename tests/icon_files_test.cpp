@@ -8,8 +8,8 @@ class IconFile : public testing::TestWithParam<int> {};
 
 TEST_P(IconFile, IsTheWindowIconEnlargedWithoutSmoothing) {
     const int size = GetParam();
-    ASSERT_TRUE(ui::form1Design().icon);
-    const QImage icon = ui::form1Design().icon();
+    ASSERT_TRUE(ui::form1Layout().design.icon);
+    const QImage icon = ui::form1Layout().design.icon();
     ASSERT_EQ(icon.size(), QSize(32, 32));
     const QImage file(QStringLiteral(ICON_FOLDER "/%1/porutemika.png").arg(size));
     ASSERT_EQ(file.size(), QSize(size, size));

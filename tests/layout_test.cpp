@@ -269,7 +269,7 @@ class LiveLayout : public ProgramFixture, public testing::WithParamInterface<Exp
 
 TEST_P(LiveLayout, ControlStandsAsDesigned) {
     const Expected& e = GetParam();
-    const forms::ControlDesign& row = ui::form1Control(QString::fromLatin1(e.name));
+    const forms::ControlDesign& row = ui::form1Layout().row(QString::fromLatin1(e.name));
     EXPECT_EQ(row.kind, e.kind);
     EXPECT_EQ(row.geometry.left, e.left);
     EXPECT_EQ(row.geometry.top, e.top);
@@ -325,7 +325,7 @@ using MainWindow = ProgramFixture;
 
 TEST_F(MainWindow, LayoutHoldsExactlyTheWindowsControls) {
     std::vector<QString> designed, expected;
-    for (const forms::ControlDesign& row : ui::form1Layout())
+    for (const forms::ControlDesign& row : ui::form1Layout().rows)
         designed.push_back(row.name);
     for (const Expected& e : controls)
         expected.push_back(QString::fromLatin1(e.name));

@@ -8,11 +8,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
-#include <bit>
 #include <gtest/gtest.h>
 
 using namespace forms::lang;
-using Button = QMessageBox::StandardButton;
 
 namespace {
 
@@ -22,70 +20,23 @@ class MessageBox : public testing::Test {
     void TearDown() override { forms::restartForTests(); }
 };
 
-struct StyleCase {
-    const char* name;
-    int style;
-    QMessageBox::StandardButtons buttons;
-    Button defaultButton;
-    MsgBoxAnswer escaped;
-};
-
-class Styles : public MessageBox, public testing::WithParamInterface<StyleCase> {};
-
 } // namespace
 
-TEST_P(Styles, ShowTheirButtonsAndAnswerEscapeWithTheWayOut) {
-    const StyleCase c = GetParam();
+TEST_F(MessageBox, AYesNoBoxShowsBothButtonsWithYesTheDefaultAndAnswersEscapeWithNo) {
     ModalBoxAnswerer answerer(ModalBoxAnswerer::press(Qt::Key_Escape));
-    EXPECT_EQ(MsgBox(QStringLiteral("text"), c.style, QStringLiteral("title")), c.escaped);
+    EXPECT_EQ(MsgBox(QStringLiteral("text"), MsgBoxStyle::YesNo, QStringLiteral("title")),
+              MsgBoxAnswer::No);
     ASSERT_EQ(answerer.seen().size(), 1u);
     const SeenBox& box = answerer.seen().front();
-    EXPECT_EQ(box.buttons, c.buttons);
-    EXPECT_EQ(box.buttonCount, std::popcount(static_cast<unsigned>(c.buttons.toInt())));
-    EXPECT_EQ(box.defaultButton, c.defaultButton);
-    EXPECT_EQ(box.focusedButton, c.defaultButton) << "the default button holds the focus";
+    EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.buttonCount, 2);
+    EXPECT_EQ(box.defaultButton, QMessageBox::Yes);
+    EXPECT_EQ(box.focusedButton, QMessageBox::Yes) << "the default button holds the focus";
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
     EXPECT_EQ(box.title, "title");
     EXPECT_EQ(box.text, "text");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ButtonSets, Styles,
-    testing::Values(
-        StyleCase{
-            "OkOnly", MsgBoxStyle::OkOnly, {QMessageBox::Ok}, QMessageBox::Ok, MsgBoxAnswer::Ok},
-        StyleCase{"OkCancel",
-                  MsgBoxStyle::OkCancel,
-                  {QMessageBox::Ok | QMessageBox::Cancel},
-                  QMessageBox::Ok,
-                  MsgBoxAnswer::Cancel},
-        StyleCase{"AbortRetryIgnore",
-                  MsgBoxStyle::AbortRetryIgnore,
-                  {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore},
-                  QMessageBox::Abort,
-                  MsgBoxAnswer::Abort},
-        StyleCase{"YesNoCancelThirdDefault",
-                  MsgBoxStyle::YesNoCancel | MsgBoxStyle::DefaultButton3,
-                  {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-                  QMessageBox::Cancel,
-                  MsgBoxAnswer::Cancel},
-        StyleCase{"YesNo",
-                  MsgBoxStyle::YesNo,
-                  {QMessageBox::Yes | QMessageBox::No},
-                  QMessageBox::Yes,
-                  MsgBoxAnswer::No},
-        StyleCase{"YesNoSecondDefault",
-                  MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2,
-                  {QMessageBox::Yes | QMessageBox::No},
-                  QMessageBox::No,
-                  MsgBoxAnswer::No},
-        StyleCase{"RetryCancel",
-                  MsgBoxStyle::RetryCancel,
-                  {QMessageBox::Retry | QMessageBox::Cancel},
-                  QMessageBox::Retry,
-                  MsgBoxAnswer::Cancel}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -124,8 +75,9 @@ TEST_F(MessageBox, TheAnswerCodesAreTheLanguagesNumbers) {
 
 TEST_F(MessageBox, AStyleItCannotShowRaisesTheInvalidCallError) {
     ModalBoxAnswerer answerer(ModalBoxAnswerer::click(QMessageBox::Ok));
-    for (const int style : {6, 16, 32 | MsgBoxStyle::YesNo, 768, 4096,
-                            MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton3}) {
+    // The other button sets, a default button other than Yes, an icon, and bits of no meaning.
+    for (const int style : {0, 1, 2, 3, 5, 6, 256 | MsgBoxStyle::YesNo, 512 | MsgBoxStyle::YesNo,
+                            16, 32 | MsgBoxStyle::YesNo, 768, 4096}) {
         try {
             MsgBox(QStringLiteral("?"), style, QString());
             ADD_FAILURE() << "style " << style << " showed a box";

@@ -191,19 +191,10 @@ std::vector<ControlDesign> makeLayout() {
 
 } // namespace
 
-const forms::FormDesign& form1Design() {
-    static const forms::FormDesign design{
-        QStringLiteral(" ポルテミカ"), {3945, 2655, 6510, 5610}, programIcon};
-    return design;
-}
-
-const std::vector<ControlDesign>& form1Layout() {
-    static const std::vector<ControlDesign> rows = makeLayout();
-    return rows;
-}
-
-const ControlDesign& form1Control(QStringView name) {
-    return forms::controlNamed(form1Layout(), name);
+const forms::LayoutTable& form1Layout() {
+    static const forms::LayoutTable table{
+        {QStringLiteral(" ポルテミカ"), {3945, 2655, 6510, 5610}, programIcon}, makeLayout()};
+    return table;
 }
 
 } // namespace ui

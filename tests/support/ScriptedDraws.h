@@ -15,7 +15,6 @@ class ScriptedDraws : public forms::RandomSource {
     void push(std::initializer_list<float> draws);
     void push(const std::vector<float>& draws);
     int seedings() const { return seedings_; }
-    bool exhausted() const { return draws_.empty(); }
 
   private:
     std::deque<float> draws_;

@@ -1,7 +1,7 @@
 #include "Form2Layout.h"
-#include "ui/Fonts.h"
+#include "Fonts.h"
 
-namespace graph {
+namespace ui {
 
 using forms::Border;
 using forms::Colour;
@@ -13,7 +13,7 @@ using Role = forms::Colour::Role;
 namespace {
 
 const TextStyle canvas{{}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
-const TextStyle legend{{ui::msPGothic, 12, 700},
+const TextStyle legend{{msPGothic, 12, 700},
                        {},
                        Colour::system(Role::WindowBackground),
                        Border::FlatSingle,
@@ -39,7 +39,7 @@ ControlDesign legendLabel(const char* name, const QString& text, int left, Colou
             colour};
 }
 
-std::vector<ControlDesign> makeLayout() {
+std::vector<ControlDesign> makeLayout(const forms::FormDesign& window) {
     ControlDesign picture{QStringLiteral("Picture1"),
                           ControlKind::PictureBox,
                           {},
@@ -49,7 +49,7 @@ std::vector<ControlDesign> makeLayout() {
                           0};
     picture.scale = plotSpace;
     // Screen readers call the graph by its window's title.
-    picture.accessibleName = form2Design().caption.trimmed();
+    picture.accessibleName = window.caption.trimmed();
     return {
         {QStringLiteral("Command1"),
          ControlKind::CommandButton,
@@ -80,21 +80,13 @@ std::vector<ControlDesign> makeLayout() {
 
 } // namespace
 
-const forms::FormDesign& form2Design() {
+const forms::LayoutTable& form2Layout() {
     // Controls without a font of their own, the close button and the canvas's texts, use the
     // window's: ＭＳ Ｐゴシック at 9 points, small enough for the graph's labels.
-    static const forms::FormDesign design{
-        QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {ui::msPGothic, 9, 400}};
-    return design;
+    static const forms::FormDesign window{
+        QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {msPGothic, 9, 400}};
+    static const forms::LayoutTable table{window, makeLayout(window)};
+    return table;
 }
 
-const std::vector<ControlDesign>& form2Layout() {
-    static const std::vector<ControlDesign> rows = makeLayout();
-    return rows;
-}
-
-const ControlDesign& form2Control(QStringView name) {
-    return forms::controlNamed(form2Layout(), name);
-}
-
-} // namespace graph
+} // namespace ui

@@ -1,7 +1,7 @@
 #include "Form4Layout.h"
-#include "ui/Fonts.h"
+#include "Fonts.h"
 
-namespace help {
+namespace ui {
 
 using forms::Border;
 using forms::Colour;
@@ -12,19 +12,10 @@ namespace {
 
 // The text canvas: white, in the help text's face, with the default text colour and border.
 const forms::TextStyle canvas{
-    {ui::msPGothic, 11.25, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
+    {msPGothic, 11.25, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
 
-} // namespace
-
-const forms::FormDesign& form4Design() {
-    // No icon of its own, and the platform's font and colours.
-    static const forms::FormDesign design{QStringLiteral(" ポルテミカ＿ヘルプ（設問と操作方法）"),
-                                          {3480, 2235, 8550, 6270}};
-    return design;
-}
-
-const std::vector<ControlDesign>& form4Layout() {
-    static const std::vector<ControlDesign> rows = {
+std::vector<ControlDesign> makeLayout() {
+    return {
         // Measured in twips; what is printed stays when the window is covered and uncovered.
         {QStringLiteral("Picture1"),
          ControlKind::PictureBox,
@@ -44,11 +35,16 @@ const std::vector<ControlDesign>& form4Layout() {
         // Drawn beneath the controls: the close button covers its right end.
         {QStringLiteral("Line1"), ControlKind::Line, {}, {120, 360, 8280, 0}, nullptr, {}},
     };
-    return rows;
 }
 
-const ControlDesign& form4Control(QStringView name) {
-    return forms::controlNamed(form4Layout(), name);
+} // namespace
+
+const forms::LayoutTable& form4Layout() {
+    // No icon of its own, and the platform's font and colours.
+    static const forms::LayoutTable table{
+        {QStringLiteral(" ポルテミカ＿ヘルプ（設問と操作方法）"), {3480, 2235, 8550, 6270}},
+        makeLayout()};
+    return table;
 }
 
-} // namespace help
+} // namespace ui

@@ -1,5 +1,5 @@
 // The way out: the end chime, the question, and the end on Yes.
-#include "experiment/Form1.h"
+#include "Form1.h"
 #include "forms/MessageBox.h"
 #include "forms/Runtime.h"
 #include "sound/Chime.h"
@@ -7,15 +7,14 @@
 using namespace forms::lang;
 
 void Form1::Command4_Click() {
-    // 1. The question follows at once, while the chime sounds.
+    // The question follows at once, while the chime sounds.
     sound::playChime(MMControl1, QStringLiteral("endpinpon.wav"));
-    // 2.
     const MsgBoxAnswer answer = MsgBox(QStringLiteral("終了していいですか？"), MsgBoxStyle::YesNo,
                                        QStringLiteral("ポルテミカ"));
-    // 3. Every window goes, the graph window too, and no handler runs any more.
+    // Yes: every window goes, the graph window too, and no handler runs any more.
     if (answer == MsgBoxAnswer::Yes)
         forms::End();
-    // 4. On No nothing has changed.
+    // No: nothing has changed.
 }
 
 // The title bar's close is the quit button's way out, and only while that button is offered:
