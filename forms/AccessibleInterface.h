@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 
 namespace forms {
 
@@ -17,6 +20,30 @@ template <class W, class A> void useAccessibleInterface() {
              }),
          true);
 }
+
+// A control as a screen reader reaches it: while the control is hidden it reads as invisible
+// and offers no action, and it never does an action that it does not offer, whoever asks.
+class AccessibleControl : public QAccessibleWidget {
+  public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!isShown())
+            state.invisible = true;
+        return state;
+    }
+    QStringList actionNames() const override {
+        return isShown() ? QAccessibleWidget::actionNames() : QStringList();
+    }
+    void doAction(const QString& action) override {
+        if (actionNames().contains(action))
+            QAccessibleWidget::doAction(action);
+    }
+
+  protected:
+    virtual bool isShown() const { return !widget()->isHidden(); }
+};
 
 // Tells screen readers, if one is listening, that something about the object changed.
 inline void tellScreenReaders(QObject* object, QAccessible::Event change) {

@@ -1,5 +1,8 @@
 #include "Canvas.h"
+#include "AccessibleCanvas.h"
+#include "AccessibleInterface.h"
 #include "Borders.h"
+#include "ScreenReaderNotices.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -44,6 +47,10 @@ class SquareBrush {
 };
 
 } // namespace
+
+Canvas::Canvas(QWidget* parent) : QFrame(parent) {
+    useAccessibleInterface<Canvas, AccessibleCanvas>();
+}
 
 void Canvas::recordOperations(bool on) {
     recording = on;
@@ -164,6 +171,11 @@ void Canvas::print(const QString& text) {
     painter.setPen(colour);
     const QFontMetrics metrics = painter.fontMetrics();
     painter.drawText(QPointF(pixelAt(current_)) + QPointF(0, metrics.ascent()), text);
+    PrintedText printed{current_, text};
+    if (std::find(printed_.begin(), printed_.end(), printed) == printed_.end()) {
+        printed_.push_back(std::move(printed));
+        tellScreenReadersOfText();
+    }
     current_ = {scale_.left, current_.y() + metrics.lineSpacing() * unitsPerPixelDown()};
     showChange();
 }
@@ -172,7 +184,29 @@ void Canvas::clear() {
     record({CanvasOperation::Kind::Clear, topLeft(), topLeft(), 0, {}});
     picture_.fill(palette().color(QPalette::Window));
     current_ = topLeft();
+    printed_.clear();
+    tellScreenReadersOfText();
     showChange();
+}
+
+QString Canvas::printedText() const {
+    QStringList lines;
+    for (const PrintedText& printed : printed_)
+        lines.append(printed.text);
+    return lines.join(u'\n');
+}
+
+// Once the window has printed its whole text, as one change from what the reader heard last:
+// a clear and the same text printed again tell it nothing.
+void Canvas::tellScreenReadersOfText() {
+    tellScreenReadersSoon(this, [this] {
+        QString text = printedText();
+        if (text == textScreenReadersHeard_)
+            return;
+        QAccessibleTextUpdateEvent event(this, 0, textScreenReadersHeard_, text);
+        textScreenReadersHeard_ = std::move(text);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void Canvas::paintEvent(QPaintEvent*) {

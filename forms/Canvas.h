@@ -27,9 +27,14 @@ struct CanvasOperation {
 // widget only shows it. Lines are solid and one pixel wide and include their end point; text has
 // no background, is drawn in whole pixels and is cut off at the drawing area's edges. Drawing
 // the same again over the picture leaves it as it was.
+//
+// Screen readers read the texts printed on it, one line each in the order printed, as read-only
+// text; a text printed again where it already stands is read once, as it shows once.
 class Canvas : public QFrame {
+    Q_OBJECT
+
   public:
-    explicit Canvas(QWidget* parent) : QFrame(parent) {}
+    explicit Canvas(QWidget* parent);
     // The border around the drawing area, drawn as the classic desktop draws it.
     void setBorder(Border border);
     // Starts the picture in the background colour, once geometry, border and colours are set.
@@ -50,6 +55,8 @@ class Canvas : public QFrame {
     // The pixel of the drawing area, in device-independent pixels, that holds the point.
     QPoint pixelAt(QPointF at) const;
     const std::vector<CanvasOperation>& operations() const { return operations_; }
+    // The texts printed since the last clear, one line each, in the order printed.
+    QString printedText() const;
 
     // For tests: while on, every canvas keeps a log of its drawing calls.
     static void recordOperations(bool on);
@@ -64,6 +71,7 @@ class Canvas : public QFrame {
     void draw(QPointF from, QPointF to, QRgb colour);
     void plotLine(QPoint from, QPoint to, QRgb colour);
     void showChange();
+    void tellScreenReadersOfText();
 
     Border border_ = Border::None;
     CanvasScale scale_;
@@ -72,6 +80,13 @@ class Canvas : public QFrame {
     bool repaintRequested_ = false;
     QPointF current_;
     std::vector<CanvasOperation> operations_;
+    struct PrintedText {
+        QPointF at;
+        QString text;
+        friend bool operator==(const PrintedText&, const PrintedText&) = default;
+    };
+    std::vector<PrintedText> printed_;
+    QString textScreenReadersHeard_;
 };
 
 } // namespace forms

@@ -6,6 +6,7 @@ namespace forms {
 
 void CommandButton::build(QPushButton& button) {
     const ControlDesign& row = *design();
+    enabled_ = true;
     button.setText(row.caption);
     button.setAutoDefault(false);
     button.setDefault(false);
@@ -15,6 +16,22 @@ void CommandButton::build(QPushButton& button) {
         if (click_)
             dispatch(click_);
     });
+}
+
+void CommandButton::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    applyEnabled(native());
+}
+
+void CommandButton::setShown(QPushButton& button, bool visible) {
+    button.setVisible(visible);
+    applyEnabled(button);
+}
+
+// Qt still lets a screen reader press a hidden button and click() it; a disabled one takes no
+// click from anywhere. A hidden button is disabled, which nobody can see.
+void CommandButton::applyEnabled(QPushButton& button) const {
+    button.setEnabled(enabled_ && !button.isHidden());
 }
 
 } // namespace forms

@@ -87,6 +87,8 @@ struct ControlDesign {
     CanvasScale scale{};           // picture boxes only
     // What a screen reader calls a control that has no caption to read, e.g. an image's face.
     QString accessibleName = {};
+    // What a screen reader says about the control besides its name, e.g. what a cell counts.
+    QString accessibleDescription = {};
 };
 
 struct FormDesign {

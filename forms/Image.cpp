@@ -1,22 +1,21 @@
 #include "Image.h"
 #include "AccessibleInterface.h"
+#include "ScreenReaderNotices.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace forms {
 
 namespace {
 
-class AccessiblePicture : public QAccessibleWidget {
+class AccessiblePicture : public AccessibleControl {
   public:
-    explicit AccessiblePicture(PictureView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+    explicit AccessiblePicture(PictureView* view) : AccessibleControl(view, QAccessible::Graphic) {}
 
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (!static_cast<const PictureView*>(widget())->isPictureShown())
-            state.invisible = true;
-        return state;
+  protected:
+    bool isShown() const override {
+        return AccessibleControl::isShown() &&
+               static_cast<const PictureView*>(widget())->isPictureShown();
     }
 };
 
@@ -38,7 +37,9 @@ void PictureView::setPictureShown(bool shown) {
     shown_ = shown;
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
     update();
-    tellScreenReaders(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    tellScreenReadersSoon(this, [this] {
+        tellScreenReaders(this, shown_ ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    });
 }
 
 const QImage& PictureView::stretched() {

@@ -1,8 +1,8 @@
 #include "LabelBox.h"
 #include "AccessibleInterface.h"
 #include "Borders.h"
+#include "ScreenReaderNotices.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyle>
 
@@ -10,12 +10,12 @@ namespace forms {
 
 namespace {
 
-class AccessibleCaption : public QAccessibleWidget {
+class AccessibleCaption : public AccessibleControl {
   public:
-    explicit AccessibleCaption(LabelBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+    explicit AccessibleCaption(LabelBox* box) : AccessibleControl(box, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        QString named = QAccessibleWidget::text(kind);
+        QString named = AccessibleControl::text(kind);
         if (kind != QAccessible::Name || !named.isEmpty())
             return named;
         return static_cast<const LabelBox*>(widget())->text();
@@ -35,7 +35,7 @@ void LabelBox::setText(const QString& text) {
         return;
     text_ = text;
     update();
-    tellScreenReaders(this, QAccessible::NameChanged);
+    tellScreenReadersSoon(this, [this] { tellScreenReaders(this, QAccessible::NameChanged); });
 }
 
 void LabelBox::setAlignment(Qt::Alignment alignment) {

@@ -22,6 +22,10 @@ class PictureBox : public WidgetControl<Canvas> {
     QPointF currentPosition() const { return native().currentPosition(); }
     void print(const QString& text) { native().print(text); }
     void cls() { native().clear(); }
+    // What a screen reader says the drawing shows, for a listener who cannot see it.
+    void setDescription(const QString& description) {
+        native().setAccessibleDescription(description);
+    }
 
     // What the drawing area holds, at the screen's pixel density.
     const QImage& picture() const { return native().picture(); }

@@ -36,6 +36,8 @@ template <class W> class WidgetControl : public Component {
         widget_->setGeometry(design_.geometry.toPixels());
         if (!design_.accessibleName.isEmpty())
             widget_->setAccessibleName(design_.accessibleName);
+        if (!design_.accessibleDescription.isEmpty())
+            widget_->setAccessibleDescription(design_.accessibleDescription);
         build(*widget_);
         setShown(*widget_, design_.visible);
     }

@@ -39,5 +39,7 @@ class Form2 : public forms::Form {
     explicit Form2(const forms::LayoutTable& layout);
     // RatioGraph.cpp
     void printAt(forms::Single x, forms::Single y, const QString& text);
-    void drawCurve(forms::Integer kaisuu, const Module1::RatioHistory& wariai, QRgb colour);
+    forms::Integer drawCurve(forms::Integer kaisuu, const Module1::RatioHistory& wariai,
+                             QRgb colour);
+    static QString curveEnd(const forms::Label& legend, forms::Integer percent);
 };

@@ -3,6 +3,8 @@
 #include "Form2.h"
 #include "forms/Language.h"
 
+#include <QStringList>
+
 using namespace forms::lang;
 using forms::Integer;
 using forms::Single;
@@ -40,10 +42,15 @@ void Form2::Form_Activate() {
     for (i = 100; i <= 900; i = i + 100)
         printAt(CSng(i + 85), 112, CStr(i));
     // The curves in outcome order, so that a later curve covers an earlier one.
-    drawCurve(kaisuu1, wariai1, QBColor(9));
-    drawCurve(kaisuu2, wariai2, QBColor(2));
-    drawCurve(kaisuu3, wariai3, QBColor(3));
-    drawCurve(kaisuu4, wariai4, QBColor(12));
+    const Integer end1 = drawCurve(kaisuu1, wariai1, QBColor(9));
+    const Integer end2 = drawCurve(kaisuu2, wariai2, QBColor(2));
+    const Integer end3 = drawCurve(kaisuu3, wariai3, QBColor(3));
+    const Integer end4 = drawCurve(kaisuu4, wariai4, QBColor(12));
+    // For a listener who cannot see the curves: where each one ends, written as the share labels
+    // are, after its legend label.
+    Picture1.setDescription(QStringList{curveEnd(Label1, end1), curveEnd(Label2, end2),
+                                        curveEnd(Label3, end3), curveEnd(Label4, end4)}
+                                .join(u"、"));
 }
 
 void Form2::printAt(Single x, Single y, const QString& text) {
@@ -52,9 +59,14 @@ void Form2::printAt(Single x, Single y, const QString& text) {
 }
 
 // The first entry's point, whatever the tally, then one polyline through the entries up to the
-// tally.
-void Form2::drawCurve(Integer kaisuu, const RatioHistory& wariai, QRgb colour) {
+// tally. Returns the share, in whole percent, at the curve's last point.
+Integer Form2::drawCurve(Integer kaisuu, const RatioHistory& wariai, QRgb colour) {
     Picture1.setPoint(101, CSng(110 - wariai(1)), colour);
     for (i = 2; i <= kaisuu && i <= lastEntry; i = i + 1)
         Picture1.lineTo(CSng(100 + i), CSng(110 - wariai(i)), colour);
+    return wariai(i - 1);
+}
+
+QString Form2::curveEnd(const forms::Label& legend, Integer percent) {
+    return legend.caption() + u' ' + Format(CSng(percent) / 100, u"0.00");
 }

@@ -1,15 +1,26 @@
-// What a screen reader finds on the main window, read through Qt's accessibility interface the
-// way an assistive technology reads it.
+// What a screen reader finds on the program's windows, read through Qt's accessibility
+// interface the way an assistive technology reads it.
+#include "forms/CommandButton.h"
 #include "forms/Component.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
 #include "forms/LabelBox.h"
+#include "forms/PictureBox.h"
+#include "support/CaseNames.h"
+#include "support/GraphFixture.h"
+#include "support/PendingEvents.h"
 #include "support/ProgramFixture.h"
+#include "support/Snapshots.h"
 #include "ui/Form1Layout.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -138,10 +149,6 @@ struct TossCase {
     const char16_t* coin2Face;
 };
 
-void PrintTo(const TossCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class CoinBoxNames : public Accessibility, public testing::WithParamInterface<TossCase> {};
 
 TEST_P(CoinBoxNames, NameTheShownBoxesAfterTheirFaces) {
@@ -157,3 +164,277 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, CoinBoxNames,
                                          TossCase{"TailsHeads", tails, heads, u"裏", u"表"},
                                          TossCase{"TailsTails", tails, tails, u"裏", u"裏"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Every action Qt's accessible nodes know of.
+const QStringList everyAction = {
+    QAccessibleActionInterface::pressAction(),    QAccessibleActionInterface::setFocusAction(),
+    QAccessibleActionInterface::toggleAction(),   QAccessibleActionInterface::showMenuAction(),
+    QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+
+QStringList actionsOffered(QWidget* widget) {
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(widget)->actionInterface();
+    return actions ? actions->actionNames() : QStringList();
+}
+
+// A screen reader asks the control's node for every action there is, offered or not. Qt
+// presses a button as it shows a click, with a tenth of a second's delay.
+void doEveryAction(QWidget* widget) {
+    if (QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(widget)->actionInterface())
+        for (const QString& action : everyAction)
+            actions->doAction(action);
+    QTest::qWait(500);
+    processPendingEvents();
+}
+
+} // namespace
+
+TEST_F(Accessibility, PressingTheHiddenTrialButtonAnywayRunsNoTrial) {
+    QWidget* button = widgetOf(ui::form1Layout().row(u"Command2"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(actionsOffered(button).isEmpty());
+    const MainWindowState before = stateOf(form());
+    const RecordState record = recordState();
+    doEveryAction(button);
+    EXPECT_EQ(stateOf(form()), before);
+    EXPECT_EQ(recordState(), record);
+    EXPECT_EQ(form().goukei, 0);
+    EXPECT_NE(QApplication::focusWidget(), button);
+    EXPECT_FALSE(form().Command2.isVisible());
+}
+
+namespace {
+
+// A window with a hidden control of each kind the runtime makes, a button and a picture that
+// the program hides after the window is loaded, and a button that stays shown.
+const std::vector<forms::ControlDesign>& hiddenControlsLayout() {
+    using forms::ControlKind;
+    const auto row = [](const char* name, ControlKind kind, int top, bool visible) {
+        forms::ControlDesign design;
+        design.name = QString::fromLatin1(name);
+        design.kind = kind;
+        design.caption = design.name;
+        design.geometry = {0, top, 1500, 375};
+        design.tabIndex = top / 375;
+        design.visible = visible;
+        return design;
+    };
+    static const std::vector<forms::ControlDesign> rows = {
+        row("hiddenButton", ControlKind::CommandButton, 0, false),
+        row("buttonHiddenLater", ControlKind::CommandButton, 375, true),
+        row("hiddenLabel", ControlKind::Label, 750, false),
+        row("hiddenCanvas", ControlKind::PictureBox, 1125, false),
+        row("hiddenPicture", ControlKind::Image, 1500, false),
+        row("pictureHiddenLater", ControlKind::Image, 1875, true),
+        row("shownButton", ControlKind::CommandButton, 2250, true),
+    };
+    return rows;
+}
+
+class HiddenControlsForm : public forms::Form {
+  public:
+    HiddenControlsForm()
+        : Form({QStringLiteral("hidden"), {0, 0, 3000, 3000}}),
+          hiddenButton(*this, hiddenControlsLayout()[0]),
+          buttonHiddenLater(*this, hiddenControlsLayout()[1]),
+          hiddenLabel(*this, hiddenControlsLayout()[2]),
+          hiddenCanvas(*this, hiddenControlsLayout()[3]),
+          hiddenPicture(*this, hiddenControlsLayout()[4]),
+          pictureHiddenLater(*this, hiddenControlsLayout()[5]),
+          shownButton(*this, hiddenControlsLayout()[6]) {
+        for (forms::CommandButton* button : {&hiddenButton, &buttonHiddenLater, &shownButton})
+            button->onClick([this] { ++clicks; });
+    }
+
+    forms::CommandButton hiddenButton, buttonHiddenLater;
+    forms::Label hiddenLabel;
+    forms::PictureBox hiddenCanvas;
+    forms::Image hiddenPicture, pictureHiddenLater;
+    forms::CommandButton shownButton;
+    int clicks = 0;
+};
+
+class HiddenControls : public testing::Test {
+  protected:
+    void SetUp() override {
+        forms::restartForTests();
+        form.emplace();
+        form->Show();
+        form->buttonHiddenLater.setVisible(false);
+        form->pictureHiddenLater.setVisible(false);
+        form->window()->activateWindow();
+        processPendingEvents();
+        form->shownButton.widget()->setFocus();
+    }
+    void TearDown() override {
+        form.reset();
+        forms::restartForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::optional<HiddenControlsForm> form;
+};
+
+} // namespace
+
+struct HiddenCase {
+    const char* name;
+    forms::Component& (*control)(HiddenControlsForm&);
+};
+
+class EveryHiddenControl : public HiddenControls, public testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(EveryHiddenControl, ReadsAsInvisibleAndDoesNothingAScreenReaderAsks) {
+    QWidget* widget = GetParam().control(*form).widget();
+    ASSERT_NE(widget, nullptr);
+    const auto nodes = accessibilityTree(*form->window());
+    const auto node = nodes.find(widget);
+    if (node != nodes.end()) {
+        EXPECT_TRUE(node->second.invisible);
+    }
+    EXPECT_TRUE(actionsOffered(widget).isEmpty());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, form->shownButton.widget());
+    doEveryAction(widget);
+    EXPECT_EQ(form->clicks, 0);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EveryHiddenControl,
+    testing::Values(
+        HiddenCase{"DesignedHiddenButton",
+                   [](HiddenControlsForm& f) -> forms::Component& { return f.hiddenButton; }},
+        HiddenCase{"ButtonHiddenByTheProgram",
+                   [](HiddenControlsForm& f) -> forms::Component& { return f.buttonHiddenLater; }},
+        HiddenCase{"DesignedHiddenLabel",
+                   [](HiddenControlsForm& f) -> forms::Component& { return f.hiddenLabel; }},
+        HiddenCase{"DesignedHiddenCanvas",
+                   [](HiddenControlsForm& f) -> forms::Component& { return f.hiddenCanvas; }},
+        HiddenCase{"DesignedHiddenPicture",
+                   [](HiddenControlsForm& f) -> forms::Component& { return f.hiddenPicture; }},
+        HiddenCase{
+            "PictureHiddenByTheProgram",
+            [](HiddenControlsForm& f) -> forms::Component& { return f.pictureHiddenLater; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same asking reaches a shown button: what the hidden ones refuse is there to refuse.
+TEST_F(HiddenControls, AShownButtonIsPressedAndFocusedThroughItsNode) {
+    QWidget* button = form->shownButton.widget();
+    form->window()->setFocus();
+    ASSERT_NE(QApplication::focusWidget(), button);
+    EXPECT_TRUE(actionsOffered(button).contains(QAccessibleActionInterface::pressAction()));
+    doEveryAction(button);
+    EXPECT_EQ(form->clicks, 1);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+}
+
+TEST_F(HiddenControls, AButtonShownAgainIsPressableAgainUnlessTheProgramDisabledIt) {
+    form->buttonHiddenLater.setVisible(true);
+    EXPECT_TRUE(form->buttonHiddenLater.isEnabled());
+    doEveryAction(form->buttonHiddenLater.widget());
+    EXPECT_EQ(form->clicks, 1);
+
+    form->buttonHiddenLater.setEnabled(false);
+    form->buttonHiddenLater.setVisible(false);
+    EXPECT_FALSE(form->buttonHiddenLater.isEnabled());
+    form->buttonHiddenLater.setVisible(true);
+    EXPECT_FALSE(form->buttonHiddenLater.isEnabled());
+    EXPECT_FALSE(form->buttonHiddenLater.widget()->isEnabled());
+    form->hiddenButton.setEnabled(true);
+    EXPECT_TRUE(form->hiddenButton.isEnabled()) << "as the program set it";
+    EXPECT_TRUE(actionsOffered(form->hiddenButton.widget()).isEmpty());
+}
+
+// One cell of the outcome table after a trial of heads and tails: what a screen reader reads as
+// its name and as its description.
+struct CellCase {
+    const char* name;
+    const char16_t* readName;
+    const char16_t* description;
+};
+
+class OutcomeTableCells : public Accessibility, public testing::WithParamInterface<CellCase> {};
+
+TEST_P(OutcomeTableCells, ReadTheirTextAndTheHeadingsTheyStandUnder) {
+    trial(heads, tails);
+    QWidget* widget = widgetOf(ui::form1Layout().row(QString::fromLatin1(GetParam().name)));
+    ASSERT_NE(widget, nullptr);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf16(GetParam().readName));
+    EXPECT_EQ(node->text(QAccessible::Description), QString::fromUtf16(GetParam().description));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwentyCells, OutcomeTableCells,
+    testing::Values(CellCase{"Label3", u"コイン１", u""}, CellCase{"Label5", u"表", u""},
+                    CellCase{"Label7", u"表", u""}, CellCase{"Label10", u"裏", u""},
+                    CellCase{"Label11", u"裏", u""}, CellCase{"Label4", u"コイン２", u""},
+                    CellCase{"Label6", u"表", u""}, CellCase{"Label9", u"裏", u""},
+                    CellCase{"Label8", u"表", u""}, CellCase{"Label12", u"裏", u""},
+                    CellCase{"Label13", u"度\u3000数", u""},
+                    CellCase{"dosuu1", u"0", u"度数 コイン１ 表 コイン２ 表"},
+                    CellCase{"dosuu2", u"1", u"度数 コイン１ 表 コイン２ 裏"},
+                    CellCase{"dosuu3", u"0", u"度数 コイン１ 裏 コイン２ 表"},
+                    CellCase{"dosuu4", u"0", u"度数 コイン１ 裏 コイン２ 裏"},
+                    CellCase{"Label14", u"確\u3000率", u""},
+                    CellCase{"kaku1", u"0.000", u"確率 コイン１ 表 コイン２ 表"},
+                    CellCase{"kaku2", u"1.000", u"確率 コイン１ 表 コイン２ 裏"},
+                    CellCase{"kaku3", u"0.000", u"確率 コイン１ 裏 コイン２ 表"},
+                    CellCase{"kaku4", u"0.000", u"確率 コイン１ 裏 コイン２ 裏"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class GraphCanvas : public GraphFixture {
+  protected:
+    QAccessibleInterface* canvasNode() {
+        return QAccessible::queryAccessibleInterface(graph().Picture1.widget());
+    }
+    QString canvasText() {
+        QAccessibleTextInterface* text = canvasNode()->textInterface();
+        return text ? text->text(0, text->characterCount()) : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(GraphCanvas, IsNamedAfterItsWindowAndReadsItsLabelsOnceHoweverOftenDrawn) {
+    pressGraphButton();
+    backToMainWindow();
+    bringGraphForward();
+    ASSERT_EQ(drawings(), 2);
+    EXPECT_EQ(canvasNode()->text(QAccessible::Name), QStringLiteral("グラフ"));
+    EXPECT_EQ(canvasText(), QStringLiteral("0.00\n0.25\n1.00\n(横軸は出た回数)\n(縦軸は出た割合)\n"
+                                           "100\n200\n300\n400\n500\n600\n700\n800\n900"));
+    EXPECT_TRUE(canvasNode()->state().readOnly);
+}
+
+// Each curve's end as the drawing found it: the first entry for a tally of 0 or 1, the
+// tally's own entry, and entry 1000 for a tally past it.
+TEST_F(GraphCanvas, DescribesWhereEachCurveEndsAfterItsLegendLabel) {
+    using namespace Module1;
+    kaisuu1 = 0;
+    wariai1(1) = 7;
+    kaisuu2 = 1;
+    wariai2(1) = 100;
+    kaisuu3 = 3;
+    wariai3(2) = 50;
+    wariai3(3) = 33;
+    kaisuu4 = 1001;
+    wariai4(1000) = 25;
+    wariai4(1001) = 99;
+    pressGraphButton();
+    EXPECT_EQ(canvasNode()->text(QAccessible::Description),
+              QStringLiteral("表・表 0.07、表・裏 1.00、裏・表 0.33、裏・裏 0.25"));
+
+    kaisuu3 = 2;
+    backToMainWindow();
+    bringGraphForward();
+    EXPECT_EQ(canvasNode()->text(QAccessible::Description),
+              QStringLiteral("表・表 0.07、表・裏 1.00、裏・表 0.50、裏・裏 0.25"))
+        << "drawn again, described again";
+}

@@ -7,6 +7,7 @@
 #include "help/Form4.h"
 #include "help/HelpText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 
@@ -142,6 +143,32 @@ TEST_F(HelpWindow, ComingBackFromTheGraphWindowPrintsTheTextAnewOnce) {
                             [](const CanvasOperation& op) { return op.kind == Kind::Clear; }),
               2);
     expectTheHelpTextOnce();
+}
+
+// A screen reader reads the canvas's text whole and steps through it line by line.
+TEST_F(HelpWindow, AScreenReaderReadsTheNineteenLinesOnceAfterEachPrinting) {
+    pressGraphButton();
+    backToMainWindow();
+    openHelp();
+    bringGraphForward();
+    backToHelp();
+    QAccessibleInterface* node =
+        QAccessible::queryAccessibleInterface(helpWindow().Picture1.widget());
+    QAccessibleTextInterface* text = node->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(node->state().readOnly);
+    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
+    ASSERT_EQ(lines.size(), 19);
+    int offset = 0;
+    for (int i = 0; i < 19; ++i) {
+        EXPECT_EQ(lines[i], expectedLines[i].text()) << "line " << i + 1;
+        int start = 0;
+        int end = 0;
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line, expectedLines[i].text() + (i < 18 ? QStringLiteral("\n") : QString()))
+            << "line " << i + 1;
+        offset += static_cast<int>(lines[i].size()) + 1;
+    }
 }
 
 TEST_F(HelpWindow, OpeningAgainShowsTheSameText) {

@@ -2,6 +2,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Runtime.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,27 @@ TEST_F(PictureBoxTest, ClsPaintsItWhiteAndGoesBackToTheTopLeft) {
     EXPECT_TRUE(allWhite(box.picture()));
     EXPECT_EQ(box.currentPosition(), QPointF(0, 0));
     EXPECT_EQ(box.operations().back().kind, Kind::Clear);
+}
+
+// What a screen reader reads: the texts since the last clear, in the order printed, each once
+// however often printed at the same place, as the picture shows them.
+TEST_F(PictureBoxTest, ReadsAsTheTextsPrintedSinceTheLastClearEachOnce) {
+    box.print(QStringLiteral("gone"));
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(box.widget())->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto read = [text] { return text->text(0, text->characterCount()); };
+    EXPECT_EQ(read(), QStringLiteral("gone"));
+    box.cls();
+    EXPECT_EQ(read(), QString());
+    for (int again = 0; again < 2; ++again) {
+        box.setCurrentPosition(60, 8);
+        box.print(QStringLiteral("1.00"));
+        box.print(QStringLiteral("below"));
+    }
+    box.setCurrentPosition(60, 110);
+    box.print(QStringLiteral("1.00"));
+    EXPECT_EQ(read(), QStringLiteral("1.00\nbelow\n1.00")) << "the same text elsewhere reads again";
 }
 
 TEST_F(PictureBoxTest, ThePictureOutlivesRepaintsAndGoesWithTheWindow) {

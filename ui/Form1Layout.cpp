@@ -2,6 +2,9 @@
 #include "CoinPictures.h"
 #include "Fonts.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace ui {
 
 using forms::Border;
@@ -73,11 +76,52 @@ ControlDesign coinBox(const char* name, int left, QImage (*picture)(), const QSt
     return row;
 }
 
+// The outcome table: its first column holds the row headings, its first two rows the coins'
+// faces; the counts and the shares fill the rest of its third and fourth rows.
+constexpr forms::TwipsRect firstCell{240, 2400, 1215, 375};
+constexpr int columnPitch = 1200;
+constexpr int rowPitch = 360;
+constexpr int countRow = 2;
+constexpr int shareRow = 3;
+
+forms::TwipsRect cellAt(int column, int row) {
+    return {firstCell.left + columnPitch * column, firstCell.top + rowPitch * row, firstCell.width,
+            firstCell.height};
+}
+
 // One cell of the outcome table, by column (0 to 4) and row (0 to 3).
 ControlDesign tableCell(const char* name, const QString& caption, int column, int row, int tabIndex,
                         Colour fore = {}) {
-    return label(name, caption, {240 + 1200 * column, 2400 + 360 * row, 1215, 375}, cell, tabIndex,
-                 fore);
+    return label(name, caption, cellAt(column, row), cell, tabIndex, fore);
+}
+
+// The label made for the cell of the outcome table in that column and row.
+ControlDesign& cellIn(std::vector<ControlDesign>& rows, int column, int row) {
+    const forms::TwipsRect place = cellAt(column, row);
+    return *std::find_if(rows.begin(), rows.end(), [&](const ControlDesign& r) {
+        return r.kind == ControlKind::Label && r.geometry.left == place.left &&
+               r.geometry.top == place.top;
+    });
+}
+
+// A heading as a screen reader should say it: the ideographic space in "度　数" only spreads the
+// two characters over the cell, and read aloud it would part one word into two.
+QString spoken(QString heading) {
+    return heading.remove(QChar(0x3000));
+}
+
+// Each count and share cell is described by the headings it stands under: its row's, then each
+// coin with its face in the cell's column, e.g. "度数 コイン１ 表 コイン２ 裏".
+void describeDisplayCells(std::vector<ControlDesign>& rows) {
+    const auto heading = [&rows](int column, int row) {
+        return spoken(cellIn(rows, column, row).caption);
+    };
+    for (int row : {countRow, shareRow})
+        for (int column = 1; column <= 4; ++column)
+            cellIn(rows, column, row).accessibleDescription =
+                QStringList{heading(0, row), heading(0, 0), heading(column, 0), heading(0, 1),
+                            heading(column, 1)}
+                    .join(u' ');
 }
 
 std::vector<ControlDesign> makeLayout() {
@@ -141,6 +185,7 @@ std::vector<ControlDesign> makeLayout() {
          27,
          false},
     };
+    describeDisplayCells(rows);
     return rows;
 }
 

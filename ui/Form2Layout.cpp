@@ -41,7 +41,7 @@ ControlDesign legendLabel(const char* name, const QString& text, int left, Colou
             colour};
 }
 
-std::vector<ControlDesign> makeLayout() {
+std::vector<ControlDesign> makeLayout(const forms::FormDesign& window) {
     ControlDesign picture{QStringLiteral("Picture1"),
                           ControlKind::PictureBox,
                           {},
@@ -50,6 +50,8 @@ std::vector<ControlDesign> makeLayout() {
                           {},
                           0};
     picture.scale = plotSpace;
+    // Screen readers call the graph by its window's title.
+    picture.accessibleName = window.caption.trimmed();
     return {
         {QStringLiteral("Command1"),
          ControlKind::CommandButton,
@@ -82,9 +84,9 @@ std::vector<ControlDesign> makeLayout() {
 
 const forms::LayoutTable& form2Layout() {
     // The close button has no font of its own: it uses the window's, ＭＳ Ｐゴシック at 9 points.
-    static const forms::LayoutTable table{
-        {QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {msPGothic, 9, 400}},
-        makeLayout()};
+    static const forms::FormDesign window{
+        QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {msPGothic, 9, 400}};
+    static const forms::LayoutTable table{window, makeLayout(window)};
     return table;
 }
 

@@ -1,0 +1,169 @@
+"""The program as a screen reader finds it on the AT-SPI bus: the help window's text reads as
+its nineteen lines, and pressing a hidden button, through whatever action it offers or none,
+changes nothing in the main window.
+
+Run under with-accessibility-bus, with Debian's own python3 (pyatspi), given the program."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+PATIENCE_S = 20
+MAIN_TITLE = " ポルテミカ"
+HELP_TITLE = " ポルテミカ＿ヘルプ（設問と操作方法）"
+HIDDEN_TRIAL_BUTTON = "コインが止まる"
+
+HELP_LINES = [
+    "",
+    "　【問　　題】",
+    "　" * 8 + "２個のコインを同時に投げて、その表裏の出方を考えてみましょう。",
+    "　" * 8 + "この２個のコインをそれぞれコイン１・コイン２とすると、その出方は順に、",
+    "　" * 7 + "表・表、表・裏、裏・表、裏・裏の４通りあります。 ",
+    "　" * 8 + "つまり、この４つの場合の起こる確率は、数学的には、それぞれ １／４ に",
+    "　" * 7 + "なります。",
+    "　" * 8 + "しかし、実際には、２個のコインを同時に４回投げたら、２個とも表になるこ",
+    "　" * 7 + "とが１回だけ起こるとは限りませんね。",
+    "　" * 8 + "また、他の３つの場合も同様ですね。",
+    "　" * 8 + "では、数学的に求めた理論上の確率の １／４ との関係はどうなっている",
+    "　" * 7 + "のでしょうか。",
+    "",
+    "　【操作方法】",
+    "　" * 8 + "［実験開始］ボタンをクリックすると、実験が開始されます。",
+    "　" * 8 + "［実験停止］ボタンをクリックすると、実験が停止されます。",
+    "　" * 8 + "［グラフ表示］ボタンをクリックすると、実験回数と表・表、表・裏、裏・表、",
+    "　" * 7 + "裏・裏、それぞれの出た割合との関係がグラフ表示されます。",
+    "　" * 8 + "［初期化］ボタンをクリックすると、実験を最初からやり直せます。",
+]
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + PATIENCE_S
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: {what} not found within {PATIENCE_S} s")
+
+
+def nodes(root):
+    yield root
+    for i in range(root.childCount):
+        child = root.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def window(app, title):
+    for i in range(app.childCount):
+        frame = app.getChildAtIndex(i)
+        if frame is not None and frame.name == title and frame.childCount > 0:
+            return frame
+    return None
+
+
+def states(node):
+    return sorted(pyatspi.stateToString(s) for s in node.getState().getStates())
+
+
+def picture(frame):
+    """What a listener can learn of a window: every node's role, name, description, states."""
+    return [(n.getRoleName(), n.name, n.description, states(n)) for n in nodes(frame)]
+
+
+def is_shown(node):
+    state = node.getState()
+    return state.contains(pyatspi.STATE_VISIBLE) and state.contains(pyatspi.STATE_SHOWING)
+
+
+def press(node):
+    """Every action the node offers, then the first action whatever it offers."""
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return
+    for i in range(action.nActions):
+        action.doAction(i)
+    try:
+        action.doAction(0)
+    except Exception:  # a bridge may refuse an action that is not there
+        pass
+
+
+def button(frame, name):
+    for node in nodes(frame):
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name:
+            return node
+    return None
+
+
+def check_hidden_buttons(main):
+    before = picture(main)
+    cells = [n for n in nodes(main) if n.description.startswith(("度数 ", "確率 "))]
+    if len(cells) != 8 or any(c.name for c in cells):
+        sys.exit(f"FAIL: expected eight empty count and share cells, found {len(cells)}")
+    hidden = [n for n in nodes(main) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+              and not is_shown(n)]
+    if HIDDEN_TRIAL_BUTTON not in [n.name for n in hidden]:
+        sys.exit(f"FAIL: the hidden trial button is not in the tree as hidden: {hidden}")
+    for node in hidden:
+        press(node)
+    time.sleep(1)  # longer than Qt's shown click takes to deliver a press
+    after = picture(main)
+    if after != before:
+        changed = [(b, a) for b, a in zip(before, after) if a != b]
+        sys.exit(f"FAIL: pressing the hidden buttons changed the main window: {changed}")
+    print(f"ok: pressed {len(hidden)} hidden button(s), nothing changed")
+
+
+def check_help_text(app, main):
+    press(button(main, "HELP"))
+    frame = wait_for("the help window", lambda: window(app, HELP_TITLE))
+
+    def canvas():
+        for node in nodes(frame):
+            try:
+                if node.queryText().characterCount > 0:
+                    return node
+            except NotImplementedError:
+                pass
+        return None
+
+    text = wait_for("the help text", canvas).queryText()
+    lines = text.getText(0, -1).split("\n")
+    if lines != HELP_LINES:
+        sys.exit(f"FAIL: the help text reads\n{lines}\ninstead of\n{HELP_LINES}")
+    print("ok: the help window reads its 19 lines")
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as folder:
+        process = subprocess.Popen([program], cwd=folder)
+        try:
+            app = wait_for("the program on the accessibility bus",
+                           lambda: application(process.pid))
+            main_window = wait_for("the main window", lambda: window(app, MAIN_TITLE))
+            wait_for("the main window's buttons", lambda: button(main_window, "HELP"))
+            check_hidden_buttons(main_window)
+            check_help_text(app, main_window)
+        finally:
+            process.terminate()
+            process.wait(timeout=PATIENCE_S)
+
+
+if __name__ == "__main__":
+    main()
