@@ -12,8 +12,17 @@
 #include <QLocale>
 #include <QPixmap>
 
+void nameProgram() {
+    // The name is the class of every window (WM_CLASS), which the entry's StartupWMClass names.
+    QCoreApplication::setApplicationName(QStringLiteral(PORUTEMIKA_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PORUTEMIKA_VERSION));
+    // Ties the windows to the desktop entry: its icon and name in docks and task switchers, and
+    // the application id on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PORUTEMIKA_APP_ID));
+}
+
 void prepareApplication(QApplication& application) {
-    application.setApplicationName(QStringLiteral("porutemika"));
+    nameProgram();
     // A handler may unload the last window before it shows the next one; the runtime decides
     // when the program ends.
     application.setQuitOnLastWindowClosed(false);

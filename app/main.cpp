@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Program.h"
 #include "forms/Runtime.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     forms::prepareProcess();
+    answerHelpOrVersion(argc, argv);
     QApplication application(argc, argv);
     prepareApplication(application);
     return runProgram();

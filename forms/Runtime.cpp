@@ -85,6 +85,12 @@ void prepareProcess() {
     // The C library's own default, held fixed: left to itself it raises the threshold past the
     // size of every large block freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // On a Wayland desktop that offers Xwayland, the windows go through it: a Wayland client
+    // cannot place its own windows, and the graph window opens beside the main window. Natively
+    // on Wayland where there is no X display; a platform asked for by name is kept.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb;wayland");
 }
 
 int runEventLoop() {

@@ -43,7 +43,8 @@ void DoEvents();
 // the timers wake the program over a hundred times a second and Qt's loop does that with less work
 // than GLib's (nothing in the program needs GLib's); and memory blocks as large as a window's
 // picture always mapped on their own, so that each one goes back to the system when its window
-// is unloaded instead of staying in the program's heap as the windows come and go.
+// is unloaded instead of staying in the program's heap as the windows come and go. On a Wayland
+// desktop, Xwayland where it is offered.
 void prepareProcess();
 
 // Runs the event loop until the program ends; returns its exit status.
