@@ -66,13 +66,15 @@ INSTANTIATE_TEST_SUITE_P(Table, HelpAndVersion, testing::ValuesIn(answers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An option the program does not know is passed over, and Qt's -platform still chooses the
-// platform: without a display the program runs offscreen and stays up until it is ended.
+// platform: without a display the program runs offscreen and stays up until it is ended. Qt's
+// -reverse holds a "v" and an "e": read as letters it would be taken for -v.
 TEST(CommandLine, OtherArgumentsChangeNothingAndQtsOwnOptionsStillWork) {
     QProcess program;
     program.setProcessEnvironment(withoutDisplay());
     program.start(QStringLiteral(PROGRAM),
-                  {QStringLiteral("--not-an-option"), QStringLiteral("-platform"),
-                   QStringLiteral("offscreen"), QStringLiteral("file.txt")});
+                  {QStringLiteral("--not-an-option"), QStringLiteral("-reverse"),
+                   QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QStringLiteral("file.txt")});
     ASSERT_TRUE(program.waitForStarted(30000));
     EXPECT_FALSE(program.waitForFinished(2000)) << "the program ended by itself";
     program.terminate();
