@@ -81,6 +81,8 @@ int main(int argc, char* argv[]) {
         if (qstrcmp(argv[i], "--child") == 0)
             return child(argc, argv);
 
+    // On the platform the child takes.
+    forms::prepareProcess();
     const QApplication application(argc, argv);
     std::vector<double> afterYesMs;
     int failures = 0;
