@@ -15,7 +15,7 @@ QStringList soundFolders() {
 
 QString soundFilePath(const QString& name, const QStringList& folders) {
     for (const QString& folder : folders) {
-        const QString path = QDir(folder).absoluteFilePath(name);
+        QString path = QDir(folder).absoluteFilePath(name);
         const QFileInfo entry(path);
         if (entry.exists() || entry.isSymLink())
             return path;
