@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <chrono>
 #include <vector>
 
@@ -21,6 +22,12 @@ double peakResidentMegabytes();
 using Clock = std::chrono::steady_clock;
 inline double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+// The steady clock in nanoseconds: the same for every process on the machine, so that a child
+// can print a moment that its parent compares with its own.
+inline qint64 monotonicNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace bench

@@ -24,14 +24,8 @@ namespace {
 constexpr int quits = 20;
 constexpr int pollMs = 10;
 
-qint64 monotonicNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               bench::Clock::now().time_since_epoch())
-        .count();
-}
-
 void say(const char* what) {
-    std::printf("%s %lld\n", what, static_cast<long long>(monotonicNanoseconds()));
+    std::printf("%s %lld\n", what, static_cast<long long>(bench::monotonicNanoseconds()));
     std::fflush(stdout);
 }
 
@@ -90,7 +84,7 @@ int main(int argc, char* argv[]) {
         QProcess process;
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
         const bool finished = process.waitForFinished(30000);
-        const qint64 endedAt = monotonicNanoseconds();
+        const qint64 endedAt = bench::monotonicNanoseconds();
         const QStringList lines =
             QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n');
         const QStringList yes = lines.filter(QRegularExpression(QStringLiteral("^yes ")));

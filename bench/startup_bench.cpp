@@ -17,12 +17,6 @@ namespace {
 constexpr int starts = 10;
 constexpr int runMs = 10000;
 
-qint64 monotonicNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               bench::Clock::now().time_since_epoch())
-        .count();
-}
-
 // Reports the moment the main window has finished its first paint.
 class FirstPaint : public QObject {
   protected:
@@ -30,7 +24,8 @@ class FirstPaint : public QObject {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, this, [] {
-                std::printf("painted %lld\n", static_cast<long long>(monotonicNanoseconds()));
+                std::printf("painted %lld\n",
+                            static_cast<long long>(bench::monotonicNanoseconds()));
                 std::fflush(stdout);
             });
         }
@@ -64,7 +59,7 @@ int child(QApplication& application) {
 // Starts the child and returns what it printed, with the moment it was started.
 QStringList runChild(const QString& program, const QStringList& arguments, qint64& startedAt) {
     QProcess process;
-    startedAt = monotonicNanoseconds();
+    startedAt = bench::monotonicNanoseconds();
     process.start(program, arguments);
     process.waitForFinished(runMs + 30000);
     return QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n');
