@@ -1,4 +1,3 @@
-#include "SoundLoads.h"
 #include "app/Program.h"
 #include "forms/Runtime.h"
 
@@ -13,7 +12,5 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     prepareApplication(application);
     testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    waitForSoundLoads();
-    return result;
+    return RUN_ALL_TESTS();
 }
