@@ -11,7 +11,6 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
@@ -26,19 +25,6 @@ concept NamedCase = requires(const Case& c) {
 };
 template <NamedCase Case> void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
-}
-
-// The samples of a built chime, 16-bit mono, as a decoder gives them.
-std::vector<float> samplesOf(const QString& chime) {
-    QFile file(builtChimePath(chime));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    constexpr qsizetype headerBytes = 44;
-    std::vector<float> samples;
-    for (qsizetype at = headerBytes; at + 1 < bytes.size(); at += 2)
-        samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + at) / 32768.0f);
-    return samples;
 }
 
 class ChimePlayer : public ProgramFixture {
@@ -83,7 +69,7 @@ TEST_F(ChimePlayer, PlaysEverySampleOfTheFileNamedWithoutAFolderFromTheCurrentFo
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0]->sampleRate, 44100);
     EXPECT_EQ(played[0]->channels, 1);
-    EXPECT_EQ(played[0]->samples, samplesOf(QStringLiteral("pinpon.wav")));
+    EXPECT_EQ(played[0]->samples, builtChimeSamples(QStringLiteral("pinpon.wav")));
     EXPECT_FALSE(reportedError);
 }
 
@@ -112,7 +98,8 @@ TEST_P(ChimeAfterChime, StopsTheEarlierChimeAndPlaysItsOwnFromTheStart) {
         << "the earlier chime is stopped before the later one plays";
     const auto played = sounds.played();
     ASSERT_EQ(played.size(), 2u);
-    EXPECT_EQ(played[1]->samples, samplesOf(second)) << "the whole of it, from its first sample";
+    EXPECT_EQ(played[1]->samples, builtChimeSamples(second))
+        << "the whole of it, from its first sample";
     EXPECT_EQ(assignmentsOf(control()), chimeSequence(first) + chimeSequence(second));
 }
 
@@ -136,7 +123,7 @@ TEST_F(ChimePlayer, AChimeStartedJustBeforeItsWindowIsUnloadedPlaysOn) {
     ASSERT_TRUE(sounds.waitForEvents(2 * eventsOfAChime));
     const auto played = sounds.played();
     ASSERT_EQ(played.size(), 2u) << "the file went with the window: a bare Sound plays nothing";
-    EXPECT_EQ(played[1]->samples, samplesOf(QStringLiteral("endpinpon.wav")));
+    EXPECT_EQ(played[1]->samples, builtChimeSamples(QStringLiteral("endpinpon.wav")));
 }
 
 // However long the output takes, the learner's clicks are not held up: a 10 ms timer on the
