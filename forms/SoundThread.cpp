@@ -1,11 +1,15 @@
 #include "SoundThread.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <set>
 
 namespace forms {
 
 namespace {
+
+// Far longer than the largest chime file takes to decode.
+constexpr std::chrono::seconds decodingLimit{3};
 
 // A file that cannot be played says so once, not at every chime.
 void reportOnce(const std::string& path, const std::string& why) {
@@ -43,20 +47,20 @@ void SoundThread::stop() {
 
 void SoundThread::post(Command command) {
     {
-        const std::lock_guard lock(mutex_);
-        commands_.push_back(std::move(command));
+        const std::lock_guard lock(inbox_->mutex);
+        inbox_->commands.push_back(std::move(command));
     }
-    posted_.notify_one();
+    inbox_->posted.notify_all();
 }
 
 void SoundThread::run() {
     for (;;) {
         Command command;
         {
-            std::unique_lock lock(mutex_);
-            posted_.wait(lock, [this] { return !commands_.empty(); });
-            command = std::move(commands_.front());
-            commands_.pop_front();
+            std::unique_lock lock(inbox_->mutex);
+            inbox_->posted.wait(lock, [this] { return !inbox_->commands.empty(); });
+            command = std::move(inbox_->commands.front());
+            inbox_->commands.pop_front();
         }
         if (!carryOut(command))
             return;
@@ -67,11 +71,15 @@ bool SoundThread::carryOut(const Command& command) {
     switch (command.kind) {
     case Kind::Open: {
         open_.reset();
-        DecodedSound decoded = readSoundFile(command.path);
-        if (decoded.sound)
-            open_ = std::make_shared<const Sound>(std::move(*decoded.sound));
+        if (endless_.contains(command.path))
+            break;
+        std::optional<DecodedSound> decoded = decode(command.path);
+        if (!decoded)
+            endless_.insert(command.path);
+        else if (decoded->sound)
+            open_ = std::make_shared<const Sound>(std::move(*decoded->sound));
         else
-            reportOnce(command.path, decoded.whyNot);
+            reportOnce(command.path, decoded->whyNot);
         break;
     }
     case Kind::Forget:
@@ -88,6 +96,34 @@ bool SoundThread::carryOut(const Command& command) {
         return false;
     }
     return true;
+}
+
+// libsndfile loops for ever on some malformed files (a LIST chunk whose part claims a size of
+// -8, for one), so each file is decoded on a thread of its own. One that has not finished in
+// time is left to run until the process ends; the chimes go on without it, and ending the
+// sound thread does not wait for it.
+std::optional<DecodedSound> SoundThread::decode(const std::string& path) {
+    auto result = std::make_shared<std::optional<DecodedSound>>();
+    std::thread([inbox = inbox_, result, path] {
+        DecodedSound decoded = readSoundFile(path);
+        {
+            const std::lock_guard lock(inbox->mutex);
+            *result = std::move(decoded);
+        }
+        inbox->posted.notify_all();
+    }).detach();
+    std::unique_lock lock(inbox_->mutex);
+    const bool decoded = inbox_->posted.wait_for(lock, decodingLimit, [&] {
+        return result->has_value() ||
+               std::any_of(inbox_->commands.begin(), inbox_->commands.end(),
+                           [](const Command& c) { return c.kind == Kind::End; });
+    });
+    if (!result->has_value()) {
+        if (!decoded)
+            reportOnce(path, "decoding it did not end");
+        return std::nullopt;
+    }
+    return std::move(*result);
 }
 
 } // namespace forms

@@ -7,6 +7,8 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -37,18 +39,27 @@ class SoundThread {
         Kind kind;
         std::string path;
     };
+    // The commands waiting, and the decoders' results: shared with the decoding threads, which
+    // may outlive the sound thread.
+    struct Inbox {
+        std::mutex mutex;
+        std::condition_variable posted;
+        std::deque<Command> commands;
+    };
     void post(Command command);
     void run();
     // False once the thread is to end.
     bool carryOut(const Command& command);
+    // Empty if the decoder took too long or the thread is to end first.
+    std::optional<DecodedSound> decode(const std::string& path);
 
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::deque<Command> commands_;
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
 
     // The sound thread's own.
     std::unique_ptr<SoundOutput> output_;
     std::shared_ptr<const Sound> open_;
+    // Files whose decoding never ended: not tried again.
+    std::set<std::string> endless_;
 
     std::thread thread_;
 };

@@ -190,6 +190,29 @@ TEST_F(ChimePlayer, SaysOnceWhyAFileIsNotPlayed) {
     EXPECT_EQ(sounds.played().size(), 1u) << "only the good chime after it";
 }
 
+// A file on which libsndfile 1.2.0 loops for ever, found by the fuzzer: a LIST chunk whose part
+// claims a size of -8. Its chime is given up, and the next chime plays.
+TEST_F(ChimePlayer, AFileWhoseDecodingNeverEndsCostsOnlyItsOwnChime) {
+    const QByteArray endless = QByteArray::fromBase64(
+        "UklGRkoAAABXQVZFZm12IBAAAAABAAEARKwAAIhYAQACABAATElTVBQAAABJTkZPv7G+svj///9waW5wf24AAJ9h"
+        "dGGA0WLC17XErGCfITk2SiUpTw==");
+    QFile::remove(QStringLiteral("pinpon.wav"));
+    QFile file(QStringLiteral("pinpon.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(endless);
+    file.close();
+    sound::playChime(control(), QStringLiteral("pinpon.wav"));
+    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+    sound::playChime(control(), QStringLiteral("pinpon.wav"));
+    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+
+    ASSERT_TRUE(sounds.waitForEvents(4 * eventsOfAChime - 2));
+    const auto played = sounds.played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0]->samples, builtChimeSamples(QStringLiteral("endpinpon.wav")));
+    EXPECT_EQ(played[1]->samples, builtChimeSamples(QStringLiteral("endpinpon.wav")));
+}
+
 // The generated files, read field by field as a canonical 16-bit PCM mono WAV file.
 namespace {
 
