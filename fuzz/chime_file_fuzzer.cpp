@@ -50,11 +50,11 @@ class CheckingOutput : public forms::SoundOutput {
     static inline std::uint64_t stops = 0;
 };
 
-std::string chimeFile() {
+std::string chimeFolder() {
     char folder[] = "/tmp/chime-fuzz-XXXXXX";
     if (!::mkdtemp(folder))
         std::abort();
-    return std::string(folder) + "/pinpon.wav";
+    return folder;
 }
 
 void write(const std::string& path, const std::uint8_t* data, std::size_t size) {
@@ -71,7 +71,11 @@ void write(const std::string& path, const std::uint8_t* data, std::size_t size) 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = chimeFile();
+    // A name of its own for every input: the sound thread never tries again a file whose
+    // decoding did not end, and says only once why a file does not play.
+    static const std::string folder = chimeFolder();
+    static std::uint64_t inputs = 0;
+    const std::string path = folder + "/" + std::to_string(inputs++) + ".wav";
     static forms::SoundThread* sounds = [] {
         forms::setSoundOutputFactory([] { return std::make_unique<CheckingOutput>(); });
         return new forms::SoundThread;
@@ -90,5 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sounds->stop();
     std::unique_lock lock(CheckingOutput::mutex);
     CheckingOutput::stopped.wait(lock, [&] { return CheckingOutput::stops == before + 2; });
+    ::unlink(path.c_str());
     return 0;
 }
