@@ -48,6 +48,7 @@ using Kind = SoundRecorder::Event::Kind;
 
 std::vector<Kind> kindsOf(const std::vector<SoundRecorder::Event>& events) {
     std::vector<Kind> kinds;
+    kinds.reserve(events.size());
     for (const auto& event : events)
         kinds.push_back(event.kind);
     return kinds;
