@@ -75,20 +75,42 @@ DecodedSound refused(std::string why) {
     return {std::nullopt, std::move(why)};
 }
 
+// The 32-bit number at a place in a RIFF file (big-endian in a RIFX one).
+std::uint32_t numberAt(std::span<const unsigned char> bytes, std::size_t at, bool bigEndian) {
+    const auto* p = bytes.data() + at;
+    return bigEndian ? std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]
+                     : p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
+}
+
+bool tagAt(std::span<const unsigned char> bytes, std::size_t at, const char (&tag)[5]) {
+    return std::memcmp(bytes.data() + at, tag, 4) == 0;
+}
+
 // libsndfile plays whatever part of a wave file's data is there; a RIFF file shorter than its
 // own header says has lost the rest of its sound.
-bool isCutShort(std::span<const unsigned char> bytes) {
-    if (bytes.size() < 8)
-        return false;
-    const auto* p = bytes.data();
-    std::uint32_t declared = 0;
-    if (std::memcmp(p, "RIFF", 4) == 0)
-        declared = p[4] | p[5] << 8 | p[6] << 16 | std::uint32_t(p[7]) << 24;
-    else if (std::memcmp(p, "RIFX", 4) == 0)
-        declared = std::uint32_t(p[4]) << 24 | p[5] << 16 | p[6] << 8 | p[7];
-    else
-        return false;
-    return std::uint64_t(declared) + 8 > bytes.size();
+bool isCutShort(std::span<const unsigned char> bytes, bool bigEndian) {
+    return std::uint64_t(numberAt(bytes, 4, bigEndian)) + 8 > bytes.size();
+}
+
+// libsndfile 1.2.0 loops for ever on a LIST chunk holding an entry whose size it reads as
+// negative (-8, for one). No entry of a file this small is 2 GiB long, so such a file is
+// refused before libsndfile sees it.
+bool hasListEntryOfNegativeSize(std::span<const unsigned char> bytes, bool bigEndian) {
+    constexpr std::uint32_t negative = 0x80000000;
+    constexpr std::uint64_t header = 8, listType = 4;
+    for (std::uint64_t at = 12; at + header <= bytes.size();) {
+        const std::uint64_t size = numberAt(bytes, at + 4, bigEndian);
+        const std::uint64_t end = std::min<std::uint64_t>(at + header + size, bytes.size());
+        if (tagAt(bytes, at, "LIST"))
+            for (std::uint64_t entry = at + header + listType; entry + header <= end;) {
+                const std::uint32_t entrySize = numberAt(bytes, entry + 4, bigEndian);
+                if (entrySize >= negative)
+                    return true;
+                entry += header + entrySize + (entrySize & 1);
+            }
+        at += header + size + (size & 1);
+    }
+    return false;
 }
 
 // Reads every frame. Floats from a float file come as they are stored: anything outside -1 to 1
@@ -153,8 +175,12 @@ std::string systemError(const char* doing) {
 DecodedSound decodeSound(std::span<const unsigned char> bytes) {
     if (bytes.empty())
         return refused("it is empty");
-    if (isCutShort(bytes))
+    const bool riff = bytes.size() >= 12 && tagAt(bytes, 0, "RIFF");
+    const bool rifx = bytes.size() >= 12 && tagAt(bytes, 0, "RIFX");
+    if ((riff || rifx) && isCutShort(bytes, rifx))
         return refused("it is shorter than its header says");
+    if ((riff || rifx) && hasListEntryOfNegativeSize(bytes, rifx))
+        return refused("a LIST chunk in it has an entry of a size that cannot be");
     SF_VIRTUAL_IO io{fileLength, seek, read, write, tell};
     MemoryFile memory{bytes};
     SF_INFO info{};

@@ -191,9 +191,10 @@ TEST_F(ChimePlayer, SaysOnceWhyAFileIsNotPlayed) {
     EXPECT_EQ(sounds.played().size(), 1u) << "only the good chime after it";
 }
 
-// A file on which libsndfile 1.2.0 loops for ever, found by the fuzzer: a LIST chunk whose part
-// claims a size of -8. Its chime is given up, and the next chime plays.
-TEST_F(ChimePlayer, AFileWhoseDecodingNeverEndsCostsOnlyItsOwnChime) {
+// A file on which libsndfile 1.2.0 loops for ever, found by the fuzzer: a LIST chunk whose entry
+// claims a size of -8. It is refused before it is decoded (and were it not, the decoding's time
+// limit would give it up); its chimes are silent, and the next chime plays.
+TEST_F(ChimePlayer, AFileOnWhichTheDecoderLoopsCostsOnlyItsOwnChimes) {
     const QByteArray endless = QByteArray::fromBase64(
         "UklGRkoAAABXQVZFZm12IBAAAAABAAEARKwAAIhYAQACABAATElTVBQAAABJTkZPv7G+svj///9waW5wf24AAJ9h"
         "dGGA0WLC17XErGCfITk2SiUpTw==");
