@@ -3,16 +3,21 @@
 #include "support/SoundRecorder.h"
 #include "support/TemporaryCurrentFolder.h"
 
+#include "forms/SoundThread.h"
 #include "sound/Chime.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -213,6 +218,43 @@ TEST_F(ChimePlayer, AFileOnWhichTheDecoderLoopsCostsOnlyItsOwnChimes) {
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0]->samples, builtChimeSamples(QStringLiteral("endpinpon.wav")));
     EXPECT_EQ(played[1]->samples, builtChimeSamples(QStringLiteral("endpinpon.wav")));
+}
+
+// The real output against a server that takes the connection and never answers, as a stopped
+// PulseAudio does: a chime into it returns at once, and ending the sound thread does not wait
+// for the server.
+TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
+    const QTemporaryDir folder;
+    const QByteArray socketPath = QFile::encodeName(folder.path()) + "/native";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    const QByteArray previous = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + socketPath);
+
+    QElapsedTimer clock;
+    auto sounds = std::make_unique<forms::SoundThread>();
+    sounds->open(QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString());
+    sounds->sound();
+    QTest::qWait(300); // the chime has asked the server by now
+    clock.start();
+    sounds.reset();
+    const qint64 ending = clock.elapsed();
+
+    if (previous.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", previous);
+    const int asked = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    EXPECT_GE(asked, 0) << "the chime connected to the server";
+    if (asked >= 0)
+        ::close(asked);
+    ::close(listener);
+    EXPECT_LT(ending, 1000) << "milliseconds to end the sound thread";
 }
 
 // The generated files, read field by field as a canonical 16-bit PCM mono WAV file.
