@@ -17,9 +17,11 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 using soundserver::PrivateSoundServer;
 using soundserver::waitFor;
@@ -59,25 +61,18 @@ std::vector<float> recordWhile(const std::function<void()>& sound, const std::ve
         ADD_FAILURE() << "the monitor could not be recorded";
         return {};
     }
-    const auto quietFor = static_cast<std::size_t>(rate / 5);
-    waitFor(
-        [&] {
-            const auto samples = recording.samples();
-            return samples.size() > quietFor &&
-                   !soundserver::onset(samples, samples.size() - quietFor);
-        },
-        generously);
+    const auto quiet = static_cast<std::size_t>(rate / 5);
+    waitFor([&] { return recording.quietFor(quiet); }, generously);
     const std::size_t from = recording.sampleCount();
     sound();
     waitFor(
         [&] {
-            const auto samples = recording.samples();
-            const auto start = soundserver::onset(samples, from);
-            return start && samples.size() >= *start + file.size() + quietFor;
+            const auto samples = recording.samples(from);
+            const auto start = soundserver::onset(samples);
+            return start && samples.size() >= *start + file.size() + quiet;
         },
         generously);
-    const auto samples = recording.samples();
-    return {samples.begin() + std::ptrdiff_t(std::min(from, samples.size())), samples.end()};
+    return recording.samples(from);
 }
 
 // The recording holds the whole file from its first sample to its last, at its own level and
@@ -85,7 +80,8 @@ std::vector<float> recordWhile(const std::function<void()>& sound, const std::ve
 void expectWholeSound(const std::vector<float>& recording, const std::vector<float>& file) {
     ASSERT_FALSE(file.empty());
     const soundserver::SoundMatch match = soundserver::matchSound(recording, file, rate);
-    ASSERT_TRUE(match.found) << "nothing was heard";
+    ASSERT_TRUE(match.found) << "nothing was heard; the server said:\n"
+                             << server->log().toStdString();
     SCOPED_TRACE(testing::Message()
                  << "onset at recorded sample " << match.offset << ", gain " << match.gain
                  << ", residual " << match.residual << ", last 100 ms: energy " << match.tailEnergy
@@ -100,15 +96,31 @@ void expectWholeSound(const std::vector<float>& recording, const std::vector<flo
 }
 
 // The longest wait between two ticks of a 10 ms timer on this thread while it runs: how long
-// the user-interface thread was kept from answering.
+// the user-interface thread was kept from answering. A thread of its own watches the ticks: when
+// they have stopped for five seconds it calls `unstick`, so that a thread frozen on the server
+// ends as this test's failure instead of its timeout.
 class TickGaps {
   public:
-    TickGaps() {
+    explicit TickGaps(std::function<void()> unstick)
+        : watcher_([this, unstick] {
+              while (!done_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  if (Clock::now() - Clock::time_point(Clock::duration(last_)) >
+                      std::chrono::seconds(5))
+                      unstick();
+              }
+          }) {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { note(); });
-        last_ = Clock::now();
         timer_.start(10);
     }
+    ~TickGaps() {
+        done_ = true;
+        watcher_.join();
+    }
+    TickGaps(const TickGaps&) = delete;
+    TickGaps& operator=(const TickGaps&) = delete;
+
     double longestMs() {
         note();
         return longest_.count();
@@ -118,12 +130,15 @@ class TickGaps {
     using Clock = std::chrono::steady_clock;
     void note() {
         const auto now = Clock::now();
-        longest_ = std::max<std::chrono::duration<double, std::milli>>(longest_, now - last_);
-        last_ = now;
+        longest_ = std::max<std::chrono::duration<double, std::milli>>(
+            longest_, now - Clock::time_point(Clock::duration(last_)));
+        last_ = now.time_since_epoch().count();
     }
     QTimer timer_;
-    Clock::time_point last_;
+    std::atomic<Clock::rep> last_ = Clock::now().time_since_epoch().count();
     std::chrono::duration<double, std::milli> longest_{0};
+    std::atomic<bool> done_ = false;
+    std::thread watcher_;
 };
 
 // Lets the event loop run for a while, as the program's own would.
@@ -265,7 +280,7 @@ TEST_P(HungServer, KeepsTheWindowsAnsweringAndARunAtItsPaceThenTheNextChimeIsHea
     }
     server->suspend();
 
-    TickGaps gaps;
+    TickGaps gaps([] { server->resume(); });
     helpBackAndForth(2000);
     const Pace pace = runTwoSeconds();
     click(form().Command5); // initialize, with its chime

@@ -1,4 +1,5 @@
 #include "MonitorRecording.h"
+#include "SoundMatch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,9 +56,14 @@ std::size_t MonitorRecording::sampleCount() const {
     return static_cast<std::size_t>(QFileInfo(file_).size()) / sizeof(float);
 }
 
-std::vector<float> MonitorRecording::samples() const {
+bool MonitorRecording::quietFor(std::size_t count) const {
+    const std::size_t recorded = sampleCount();
+    return recorded >= count && !onset(samples(recorded - count));
+}
+
+std::vector<float> MonitorRecording::samples(std::size_t from) const {
     QFile file(file_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(from * sizeof(float))))
         return {};
     const QByteArray bytes = file.readAll();
     std::vector<float> samples(static_cast<std::size_t>(bytes.size()) / sizeof(float));

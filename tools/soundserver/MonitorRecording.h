@@ -22,9 +22,11 @@ class MonitorRecording {
     bool start();
     void stop();
 
-    // Everything recorded so far, and how much that is.
-    std::vector<float> samples() const;
+    // What was recorded so far from the given sample on, and how much that is in all.
+    std::vector<float> samples(std::size_t from = 0) const;
     std::size_t sampleCount() const;
+    // Whether the latest of the given samples are all below -40 dBFS.
+    bool quietFor(std::size_t count) const;
 
   private:
     const PrivateSoundServer& server_;

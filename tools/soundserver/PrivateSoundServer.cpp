@@ -94,13 +94,15 @@ QString PrivateSoundServer::start() {
     daemon_->setStandardOutputFile(path(QStringLiteral("daemon.log")), QIODevice::Append);
     daemon_->setProcessChannelMode(QProcess::MergedChannels);
     daemon_->setChildProcessModifier(ownGroupDyingWithParent);
-    // Without rewinds the sink never takes back what it already handed its monitor, which
-    // would cut a few milliseconds out of the recording where a stream starts.
+    // A daemon that finds itself short of processor time on a busy machine would end itself
+    // without --no-cpu-limit. Without rewinds the sink never takes back what it already handed its
+    // monitor, which would cut a few milliseconds out of the recording where a stream starts.
     daemon_->start(program,
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--realtime=no"),
-                    QStringLiteral("--high-priority=no"), QStringLiteral("--log-target=stderr"),
+                    QStringLiteral("--high-priority=no"), QStringLiteral("--no-cpu-limit"),
+                    QStringLiteral("--log-target=stderr"),
                     QStringLiteral("--load=module-null-sink sink_name=null format=float32le "
                                    "channels=1 norewinds=1 rate=%1")
                         .arg(rate),
@@ -108,6 +110,7 @@ QString PrivateSoundServer::start() {
                         path(QStringLiteral("native"))});
     if (!daemon_->waitForStarted(startMs))
         return QStringLiteral("pulseaudio did not start: ") + daemon_->errorString();
+    leader_ = static_cast<pid_t>(daemon_->processId());
     if (!waitFor([this] { return !running() || answers(); }, startMs) || !running()) {
         kill();
         return QStringLiteral("pulseaudio did not answer on its socket; it said:\n") + log();
@@ -124,7 +127,7 @@ bool PrivateSoundServer::answers() const {
 }
 
 void PrivateSoundServer::signalGroup(int signal) {
-    const auto leader = static_cast<pid_t>(running() ? daemon_->processId() : 0);
+    const pid_t leader = leader_;
     if (leader > 0)
         ::kill(-leader, signal);
 }
@@ -143,6 +146,7 @@ void PrivateSoundServer::kill() {
     signalGroup(SIGKILL);
     daemon_->waitForFinished(startMs);
     daemon_.reset();
+    leader_ = 0;
 }
 
 } // namespace soundserver

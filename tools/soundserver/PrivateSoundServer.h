@@ -3,8 +3,10 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <sys/types.h>
 
 namespace soundserver {
 
@@ -48,6 +50,7 @@ class PrivateSoundServer {
 
     QTemporaryDir folder_;
     std::unique_ptr<QProcess> daemon_;
+    std::atomic<pid_t> leader_ = 0; // of the daemon's process group, while it runs
 };
 
 // Waits, handling this thread's events, until the condition holds or the milliseconds have
