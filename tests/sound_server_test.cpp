@@ -245,24 +245,29 @@ class HungServer : public SoundServer, public testing::WithParamInterface<Return
             runFor(100);
         }
     }
-    // A run of two seconds on the real pacing timer, started and stopped by their buttons.
+    // A run of two seconds on the real pacing timer, started and stopped by their buttons, with
+    // a chime through the media control every quarter second (no button offers one during a
+    // run).
     struct Pace {
         int trials;
-        double designed; // one trial every 10 ms
+        int designed; // one trial every 10 ms
     };
-    Pace runTwoSeconds() {
+    Pace runTwoSecondsWithChimes() {
         scripted.draws().push(std::vector<float>(4000, 0.25f));
         forms::Timer::holdTicks(false);
         const auto start = std::chrono::steady_clock::now();
         click(form().Command1);
-        runFor(2000);
+        for (int quarter = 0; quarter < 8; ++quarter) {
+            playChime(QStringLiteral("pinpon.wav"));
+            runFor(250);
+        }
         click(form().Command3);
         forms::Timer::holdTicks(true);
         const std::chrono::duration<double, std::milli> ran =
             std::chrono::steady_clock::now() - start;
         using namespace Module1;
         return {kaisuu1.value() + kaisuu2.value() + kaisuu3.value() + kaisuu4.value(),
-                ran.count() / 10};
+                static_cast<int>(ran.count() / 10)};
     }
 };
 
@@ -281,10 +286,9 @@ TEST_P(HungServer, KeepsTheWindowsAnsweringAndARunAtItsPaceThenTheNextChimeIsHea
     server->suspend();
 
     TickGaps gaps([] { server->resume(); });
-    helpBackAndForth(2000);
-    const Pace pace = runTwoSeconds();
+    const Pace pace = runTwoSecondsWithChimes();
     click(form().Command5); // initialize, with its chime
-    runFor(500);
+    helpBackAndForth(1000);
     EXPECT_LE(gaps.longestMs(), 100) << "the user-interface thread stopped answering";
     EXPECT_GE(pace.trials, pace.designed / 2)
         << "the run fell behind its pace: " << pace.trials << " trials of " << pace.designed;
