@@ -101,7 +101,7 @@ void expectWholeSound(const std::vector<float>& recording, const std::vector<flo
 // ends as this test's failure instead of its timeout.
 class TickGaps {
   public:
-    explicit TickGaps(std::function<void()> unstick)
+    explicit TickGaps(const std::function<void()>& unstick)
         : watcher_([this, unstick] {
               while (!done_) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(100));

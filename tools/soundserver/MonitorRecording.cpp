@@ -63,7 +63,7 @@ bool MonitorRecording::quietFor(std::size_t count) const {
 
 std::vector<float> MonitorRecording::samples(std::size_t from) const {
     QFile file(file_);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(from * sizeof(float))))
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(from) * qint64(sizeof(float))))
         return {};
     const QByteArray bytes = file.readAll();
     std::vector<float> samples(static_cast<std::size_t>(bytes.size()) / sizeof(float));
