@@ -208,8 +208,9 @@ TEST_F(Accessibility, PressingTheHiddenTrialButtonAnywayRunsNoTrial) {
 
 namespace {
 
-// A window with a hidden control of each kind the runtime makes, a button and a picture that
-// the program hides after the window is loaded, and a button that stays shown.
+// A window with a hidden control of each kind the runtime makes, a button, a canvas and a picture
+// that the program hides after the window is loaded, and a button that stays shown. The canvas
+// hidden later still takes the focus and is enabled, so only its hiding keeps it out of reach.
 const std::vector<forms::ControlDesign>& hiddenControlsLayout() {
     using forms::ControlKind;
     const auto row = [](const char* name, ControlKind kind, int top, bool visible) {
@@ -230,6 +231,7 @@ const std::vector<forms::ControlDesign>& hiddenControlsLayout() {
         row("hiddenPicture", ControlKind::Image, 1500, false),
         row("pictureHiddenLater", ControlKind::Image, 1875, true),
         row("shownButton", ControlKind::CommandButton, 2250, true),
+        row("canvasHiddenLater", ControlKind::PictureBox, 2625, true),
     };
     return rows;
 }
@@ -244,7 +246,8 @@ class HiddenControlsForm : public forms::Form {
           hiddenCanvas(*this, hiddenControlsLayout()[3]),
           hiddenPicture(*this, hiddenControlsLayout()[4]),
           pictureHiddenLater(*this, hiddenControlsLayout()[5]),
-          shownButton(*this, hiddenControlsLayout()[6]) {
+          shownButton(*this, hiddenControlsLayout()[6]),
+          canvasHiddenLater(*this, hiddenControlsLayout()[7]) {
         for (forms::CommandButton* button : {&hiddenButton, &buttonHiddenLater, &shownButton})
             button->onClick([this] { ++clicks; });
     }
@@ -254,6 +257,7 @@ class HiddenControlsForm : public forms::Form {
     forms::PictureBox hiddenCanvas;
     forms::Image hiddenPicture, pictureHiddenLater;
     forms::CommandButton shownButton;
+    forms::PictureBox canvasHiddenLater;
     int clicks = 0;
 };
 
@@ -265,6 +269,7 @@ class HiddenControls : public testing::Test {
         form->Show();
         form->buttonHiddenLater.setVisible(false);
         form->pictureHiddenLater.setVisible(false);
+        form->canvasHiddenLater.setVisible(false);
         form->window()->activateWindow();
         processPendingEvents();
         form->shownButton.widget()->setFocus();
@@ -314,6 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](HiddenControlsForm& f) -> forms::Component& { return f.hiddenLabel; }},
         HiddenCase{"DesignedHiddenCanvas",
                    [](HiddenControlsForm& f) -> forms::Component& { return f.hiddenCanvas; }},
+        HiddenCase{"CanvasHiddenByTheProgram",
+                   [](HiddenControlsForm& f) -> forms::Component& { return f.canvasHiddenLater; }},
         HiddenCase{"DesignedHiddenPicture",
                    [](HiddenControlsForm& f) -> forms::Component& { return f.hiddenPicture; }},
         HiddenCase{
