@@ -3,6 +3,7 @@
 // against a PulseAudio server of the test's own.
 #include "support/CaseNames.h"
 #include "support/Chimes.h"
+#include "support/SoundServerStart.h"
 #include "support/TemporaryCurrentFolder.h"
 
 #include "soundserver/MonitorRecording.h"
@@ -27,7 +28,17 @@ struct QuitCase {
     bool serverHangs;
 };
 
-class QuitWhileSounding : public testing::TestWithParam<QuitCase> {};
+class QuitWhileSounding : public testing::TestWithParam<QuitCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            copyBuiltChime(QStringLiteral("endpinpon.wav"), QStringLiteral("endpinpon.wav")));
+        startSoundServerOrSkip(server);
+    }
+
+    TemporaryCurrentFolder folder;
+    soundserver::PrivateSoundServer server; // the program inherits its address
+};
 
 bool waitForLine(QProcess& program, const QByteArray& line) {
     QByteArray out;
@@ -42,15 +53,6 @@ bool waitForLine(QProcess& program, const QByteArray& line) {
 } // namespace
 
 TEST_P(QuitWhileSounding, EndsWithinSecondsAndStatusZero) {
-    TemporaryCurrentFolder folder;
-    ASSERT_TRUE(copyBuiltChime(QStringLiteral("endpinpon.wav"), QStringLiteral("endpinpon.wav")));
-    soundserver::PrivateSoundServer server; // the program inherits its address
-    const QString why = server.start();
-    if (!why.isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            FAIL() << "no sound server: " << why.toStdString();
-        GTEST_SKIP() << "no sound server: " << why.toStdString();
-    }
     soundserver::MonitorRecording recording(server);
     ASSERT_TRUE(recording.start());
 

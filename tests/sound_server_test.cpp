@@ -5,6 +5,7 @@
 #include "support/CaseNames.h"
 #include "support/Chimes.h"
 #include "support/ProgramFixture.h"
+#include "support/SoundServerStart.h"
 #include "support/TemporaryCurrentFolder.h"
 
 #include "experiment/Module1.h"
@@ -154,21 +155,11 @@ class SoundServer : public ProgramFixture {
         ASSERT_TRUE(
             copyBuiltChime(QStringLiteral("endpinpon.wav"), QStringLiteral("endpinpon.wav")));
         if (!server->running())
-            startServer();
+            startSoundServerOrSkip(*server);
     }
     void TearDown() override {
         server->resume();
         ProgramFixture::TearDown();
-    }
-
-    // Where no server can be started the test cannot run; in CI, which has one, that fails.
-    void startServer() {
-        const QString why = server->start();
-        if (why.isEmpty())
-            return;
-        if (qEnvironmentVariableIsSet("CI"))
-            FAIL() << "no sound server: " << why.toStdString();
-        GTEST_SKIP() << "no sound server: " << why.toStdString();
     }
 
     void playChime(const QString& file) { sound::playChime(form().MMControl1, file); }
@@ -297,7 +288,7 @@ TEST_P(HungServer, KeepsTheWindowsAnsweringAndARunAtItsPaceThenTheNextChimeIsHea
         server->resume();
     } else {
         server->kill();
-        startServer();
+        ASSERT_EQ(server->start(), QString());
     }
     expectChimeHeardWhole(QStringLiteral("pinpon.wav"));
 }
@@ -311,6 +302,6 @@ TEST_F(SoundServer, OneStartedOnlyAfterTheFirstChimeIsUsedByTheNext) {
     server->kill();
     playChime(QStringLiteral("pinpon.wav"));
     runFor(1000); // the silent chime's time
-    startServer();
+    ASSERT_EQ(server->start(), QString());
     expectChimeHeardWhole(QStringLiteral("pinpon.wav"));
 }
