@@ -151,9 +151,7 @@ class SoundServer : public ProgramFixture {
   protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        ASSERT_TRUE(copyBuiltChime(QStringLiteral("pinpon.wav"), QStringLiteral("pinpon.wav")));
-        ASSERT_TRUE(
-            copyBuiltChime(QStringLiteral("endpinpon.wav"), QStringLiteral("endpinpon.wav")));
+        ASSERT_TRUE(copyBuiltChimes());
         if (!server->running())
             startSoundServerOrSkip(*server);
     }
