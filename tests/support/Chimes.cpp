@@ -23,6 +23,11 @@ bool copyBuiltChime(const QString& name, const QString& as) {
     return QFile::copy(builtChimePath(name), as);
 }
 
+bool copyBuiltChimes() {
+    return copyBuiltChime(QStringLiteral("pinpon.wav"), QStringLiteral("pinpon.wav")) &&
+           copyBuiltChime(QStringLiteral("endpinpon.wav"), QStringLiteral("endpinpon.wav"));
+}
+
 QStringList chimeSequence(const QString& file) {
     return {QStringLiteral("Command=Stop"), QStringLiteral("Command=Close"),
             QStringLiteral("FileName=") + file, QStringLiteral("Command=Open"),

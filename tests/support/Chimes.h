@@ -12,6 +12,8 @@ QString builtChimePath(const QString& name);
 std::vector<float> builtChimeSamples(const QString& name);
 // Copies a built chime into the current folder under the given name.
 bool copyBuiltChime(const QString& name, const QString& as);
+// Copies both built chimes into the current folder under their own names.
+bool copyBuiltChimes();
 
 // What the media control records for one chime sequence with the file.
 QStringList chimeSequence(const QString& file);
