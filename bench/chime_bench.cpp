@@ -7,7 +7,6 @@
 #include "sound/Chime.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QThread>
 #include <vector>
 
@@ -21,7 +20,7 @@ void measure(forms::MMControl& control, const QString& file, const QString& figu
         const auto start = bench::Clock::now();
         sound::playChime(control, file);
         ms.push_back(bench::millisecondsSince(start));
-        // The learner's clicks come far apart; let the player's loading finish in between.
+        // The learner's clicks come far apart; let the sound thread read the file in between.
         QThread::msleep(2);
         QCoreApplication::processEvents();
     }
@@ -38,8 +37,6 @@ void measure(forms::MMControl& control, const QString& file, const QString& figu
 int main(int argc, char* argv[]) {
     forms::prepareProcess();
     QApplication application(argc, argv);
-    // A machine without sound says so at every chime; the figures are what this prints.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
     Windows windows;
     mainWindow().Load();
     measure(mainWindow().MMControl1, QStringLiteral("pinpon.wav"),

@@ -1,13 +1,8 @@
 #include "MMControl.h"
-#include "Form.h"
-#include "SoundFile.h"
 #include "SoundFilePath.h"
+#include "SoundThread.h"
 
-#include <QCoreApplication>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
-#include <QWidget>
+#include <QFile>
 
 namespace forms {
 
@@ -15,31 +10,20 @@ namespace {
 
 // Two sequences' worth: enough for a test to see one chime follow another.
 constexpr std::size_t assignmentsKept = 10;
-// How long a chime may take to start on a slow sound system before it is given up.
-constexpr std::chrono::milliseconds startSlack{2000};
-
-// A chime that is still sounding when its window goes plays to its end, then goes itself.
-void letFinish(QSoundEffect* player, std::chrono::milliseconds length) {
-    player->setParent(QCoreApplication::instance());
-    QObject::connect(player, &QSoundEffect::playingChanged, player, [player] {
-        if (!player->isPlaying())
-            player->deleteLater();
-    });
-    // Without a sound device the chime never reports its end.
-    QTimer::singleShot(length + startSlack, player, &QObject::deleteLater);
-}
 
 } // namespace
 
-// Nothing to make yet: a player exists only while a file is open.
+MMControl::MMControl(Form& form, const ControlDesign& design) : Component(form), design_(design) {}
+
+MMControl::~MMControl() = default;
+
+// Nothing to make: the sound thread starts with the first command.
 void MMControl::create(QWidget&) {}
 
+// The open file goes with the window; a chime that sounds plays on.
 void MMControl::destroy() {
-    if (player_ && player_->isPlaying())
-        letFinish(player_, length_);
-    else
-        delete player_.data();
-    player_ = nullptr;
+    if (sounds_)
+        sounds_->forget();
 }
 
 void MMControl::setFileName(const QString& name) {
@@ -56,9 +40,9 @@ void MMControl::setCommand(const QString& command) {
     else if (command.compare(u"Close", Qt::CaseInsensitive) == 0)
         close();
     else if (command.compare(u"Sound", Qt::CaseInsensitive) == 0)
-        sound();
+        sounds().sound();
     else if (command.compare(u"Stop", Qt::CaseInsensitive) == 0)
-        stop();
+        sounds().stop();
 }
 
 void MMControl::record(const char* property, const QString& value) {
@@ -67,34 +51,22 @@ void MMControl::record(const char* property, const QString& value) {
     assignments_.push_back(QString::fromLatin1(property) + u'=' + value);
 }
 
-// The file is only looked at here; the player reads it on a thread of its own, so the command
-// returns before the sound is loaded.
+SoundThread& MMControl::sounds() {
+    if (!sounds_)
+        sounds_ = std::make_unique<SoundThread>();
+    return *sounds_;
+}
+
+// The name is resolved now, against the current folder as it is at the command; the file is
+// read on the sound thread.
 void MMControl::open() {
     close();
-    const QString path = soundFilePath(fileName_);
-    const auto info = inspectSoundFile(path);
-    if (!info)
-        return;
-    player_ = new QSoundEffect(form().window());
-    player_->setSource(QUrl::fromLocalFile(path));
-    length_ = info->length();
+    sounds().open(QFile::encodeName(soundFilePath(fileName_)).toStdString());
 }
 
 void MMControl::close() {
-    delete player_.data();
-    player_ = nullptr;
-}
-
-void MMControl::sound() {
-    if (!player_)
-        return;
-    player_->stop();
-    player_->play();
-}
-
-void MMControl::stop() {
-    if (player_)
-        player_->stop();
+    sounds().stop();
+    sounds().forget();
 }
 
 } // namespace forms

@@ -2,13 +2,13 @@
 
 #include "Component.h"
 
-#include <QPointer>
-#include <QSoundEffect>
 #include <QString>
-#include <chrono>
 #include <deque>
+#include <memory>
 
 namespace forms {
+
+class SoundThread;
 
 // The media control: plays a short sound file by the commands the program sends it. The program
 // only sets its two properties and never reads anything back; every assignment returns at once,
@@ -18,9 +18,14 @@ namespace forms {
 // Commands (case does not matter; any other is ignored):
 //   Open   opens FileName, closing whatever was open;   Close  closes the open file
 //   Sound  plays the open file from its start;          Stop   stops it sounding
+//
+// The commands are carried out on a sound thread of the control's own, which reads the file
+// and talks to the sound server; an assignment only hands its command over. A chime that is
+// still sounding when its window is unloaded plays to its end.
 class MMControl : public Component {
   public:
-    MMControl(Form& form, const ControlDesign& design) : Component(form), design_(design) {}
+    MMControl(Form& form, const ControlDesign& design);
+    ~MMControl() override;
 
     const ControlDesign* design() const override { return &design_; }
 
@@ -29,23 +34,20 @@ class MMControl : public Component {
 
     // For tests: the latest assignments, oldest first, as "FileName=..." and "Command=...".
     const std::deque<QString>& assignments() const { return assignments_; }
-    // For tests: the player of the open file, if a file is open.
-    QSoundEffect* player() const { return player_.data(); }
 
   private:
     void create(QWidget& window) override;
     void destroy() override;
     void record(const char* property, const QString& value);
+    SoundThread& sounds();
     void open();
     void close();
-    void sound();
-    void stop();
 
     const ControlDesign& design_;
     QString fileName_;
-    QPointer<QSoundEffect> player_;
-    std::chrono::milliseconds length_{};
     std::deque<QString> assignments_;
+    // Started by the first command.
+    std::unique_ptr<SoundThread> sounds_;
 };
 
 } // namespace forms

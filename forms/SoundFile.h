@@ -1,24 +1,36 @@
 #pragma once
 
-#include <QString>
-#include <chrono>
+#include <cstddef>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace forms {
 
-// What the header of a playable wave file says about its sound.
-struct SoundFileInfo {
-    int channels = 0;
+// A sound file decoded whole: its samples as floats from -1 to 1, the channels of a frame side
+// by side.
+struct Sound {
     int sampleRate = 0;
-    int bitsPerSample = 0;
-    qint64 dataBytes = 0;
+    int channels = 0;
+    std::vector<float> samples;
 
-    std::chrono::milliseconds length() const;
+    std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
 };
 
-// Looks at the named file without ever blocking the caller: a name that is not a readable
-// regular file of at most 16 MiB holding a complete PCM wave gives nothing. Named pipes and
-// devices are never opened, and only the header chunks are read.
-std::optional<SoundFileInfo> inspectSoundFile(const QString& name);
+// A sound file read and decoded, or in a few plain words why it cannot be played.
+struct DecodedSound {
+    std::optional<Sound> sound;
+    std::string whyNot;
+};
+
+// Decodes the bytes of a sound file in memory. Only a file decoded completely, to its last
+// whole frame, gives a sound; anything else gives the reason.
+DecodedSound decodeSound(std::span<const unsigned char> bytes);
+
+// Reads the file at the path and decodes it. Never blocks on anything but the local disk: a
+// name that is not a readable regular file of at most 16 MiB is refused without being read,
+// and named pipes and devices are never opened.
+DecodedSound readSoundFile(const std::string& path);
 
 } // namespace forms

@@ -1,20 +1,27 @@
 #include "support/Chimes.h"
 #include "support/ProgramFixture.h"
+#include "support/SoundRecorder.h"
 #include "support/TemporaryCurrentFolder.h"
 
+#include "forms/SoundThread.h"
 #include "sound/Chime.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
-
-constexpr int generously = 10000; // milliseconds
 
 // A table's case goes by its name in test listings.
 template <class Case>
@@ -23,11 +30,6 @@ concept NamedCase = requires(const Case& c) {
 };
 template <NamedCase Case> void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
-}
-
-bool loaded(QSoundEffect* player) {
-    return QTest::qWaitFor([player] { return player->status() == QSoundEffect::Ready; },
-                           generously);
 }
 
 class ChimePlayer : public ProgramFixture {
@@ -39,9 +41,23 @@ class ChimePlayer : public ProgramFixture {
             copyBuiltChime(QStringLiteral("endpinpon.wav"), QStringLiteral("endpinpon.wav")));
     }
     forms::MMControl& control() { return form().MMControl1; }
+    // What a chime sequence tells the output: stop, stop (the close), stop (the open closes
+    // what was open), then the play.
+    static constexpr std::size_t eventsOfAChime = 4;
 
+    SoundRecorder sounds;
     TemporaryCurrentFolder folder;
 };
+
+using Kind = SoundRecorder::Event::Kind;
+
+std::vector<Kind> kindsOf(const std::vector<SoundRecorder::Event>& events) {
+    std::vector<Kind> kinds;
+    kinds.reserve(events.size());
+    for (const auto& event : events)
+        kinds.push_back(event.kind);
+    return kinds;
+}
 
 } // namespace
 
@@ -50,14 +66,16 @@ TEST_F(ChimePlayer, SetsTheFiveAssignmentsInOrder) {
     EXPECT_EQ(assignmentsOf(control()), chimeSequence(QStringLiteral("endpinpon.wav")));
 }
 
-TEST_F(ChimePlayer, SoundsTheFileNamedWithoutAFolderFromTheCurrentFolder) {
+TEST_F(ChimePlayer, PlaysEverySampleOfTheFileNamedWithoutAFolderFromTheCurrentFolder) {
     sound::playChime(control(), QStringLiteral("pinpon.wav"));
-    QSoundEffect* player = control().player();
-    ASSERT_NE(player, nullptr);
-    EXPECT_EQ(QFileInfo(player->source().toLocalFile()).canonicalFilePath(),
-              QFileInfo(folder.path() + QStringLiteral("/pinpon.wav")).canonicalFilePath());
-    EXPECT_TRUE(player->isPlaying());
-    EXPECT_TRUE(loaded(player)) << "the player reads the file after the sequence has returned";
+    ASSERT_TRUE(sounds.waitForEvents(eventsOfAChime));
+    EXPECT_EQ(kindsOf(sounds.events()),
+              (std::vector{Kind::Stop, Kind::Stop, Kind::Stop, Kind::Play}));
+    const auto played = sounds.played();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0]->sampleRate, 44100);
+    EXPECT_EQ(played[0]->channels, 1);
+    EXPECT_EQ(played[0]->samples, builtChimeSamples(QStringLiteral("pinpon.wav")));
     EXPECT_FALSE(reportedError);
 }
 
@@ -77,20 +95,17 @@ TEST_P(ChimeAfterChime, StopsTheEarlierChimeAndPlaysItsOwnFromTheStart) {
     const QString first = QString::fromLatin1(GetParam().first);
     const QString second = QString::fromLatin1(GetParam().second);
     sound::playChime(control(), first);
-    QPointer<QSoundEffect> earlier = control().player();
-    ASSERT_TRUE(earlier && loaded(earlier));
-    ASSERT_TRUE(earlier->isPlaying()) << "the first chime is still sounding";
-    QSignalSpy earlierPlaying(earlier.data(), &QSoundEffect::playingChanged);
-
     sound::playChime(control(), second);
 
-    EXPECT_EQ(earlierPlaying.count(), 1) << "the earlier chime was stopped";
-    EXPECT_TRUE(earlier.isNull()) << "and closed: the new one is a fresh player, at its start";
-    QSoundEffect* later = control().player();
-    ASSERT_NE(later, nullptr);
-    EXPECT_EQ(later->source().fileName(), second);
-    EXPECT_TRUE(later->isPlaying());
-    EXPECT_TRUE(loaded(later));
+    ASSERT_TRUE(sounds.waitForEvents(2 * eventsOfAChime));
+    EXPECT_EQ(kindsOf(sounds.events()),
+              (std::vector{Kind::Stop, Kind::Stop, Kind::Stop, Kind::Play, Kind::Stop, Kind::Stop,
+                           Kind::Stop, Kind::Play}))
+        << "the earlier chime is stopped before the later one plays";
+    const auto played = sounds.played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[1]->samples, builtChimeSamples(second))
+        << "the whole of it, from its first sample";
     EXPECT_EQ(assignmentsOf(control()), chimeSequence(first) + chimeSequence(second));
 }
 
@@ -99,16 +114,147 @@ INSTANTIATE_TEST_SUITE_P(Restart, ChimeAfterChime,
                                          RestartCase{"OtherChime", "pinpon.wav", "endpinpon.wav"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChimePlayer, AChimeStartedJustBeforeItsWindowIsUnloadedPlaysOnThenGoes) {
+TEST_F(ChimePlayer, AChimeStartedJustBeforeItsWindowIsUnloadedPlaysOn) {
     sound::playChime(control(), QStringLiteral("pinpon.wav"));
-    QPointer<QSoundEffect> chime = control().player();
     form().Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(sounds.waitForEvents(eventsOfAChime));
+    QTest::qWait(100);
+    EXPECT_EQ(kindsOf(sounds.events()),
+              (std::vector{Kind::Stop, Kind::Stop, Kind::Stop, Kind::Play}))
+        << "nothing stops it when the window goes";
 
-    ASSERT_FALSE(chime.isNull()) << "the window has gone, its chime has not";
-    EXPECT_TRUE(chime->isPlaying());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chime.isNull(); }, generously))
-        << "it is released once it has had time to end, with or without a sound device";
+    form().Load();
+    control().setCommand(QStringLiteral("Sound"));
+    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+    ASSERT_TRUE(sounds.waitForEvents(2 * eventsOfAChime));
+    const auto played = sounds.played();
+    ASSERT_EQ(played.size(), 2u) << "the file went with the window: a bare Sound plays nothing";
+    EXPECT_EQ(played[1]->samples, builtChimeSamples(QStringLiteral("endpinpon.wav")));
+}
+
+// However long the output takes, the learner's clicks are not held up: a 10 ms timer on the
+// user-interface thread keeps ticking through a burst of chimes into an output that never
+// answers.
+TEST_F(ChimePlayer, NoCommandWaitsForAnOutputThatNeverAnswers) {
+    sounds.hang();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longestGap = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    ticks.start(10);
+    int chimes = 0;
+    QTimer burst;
+    QObject::connect(&burst, &QTimer::timeout, [&] {
+        sound::playChime(control(), chimes % 2 ? QStringLiteral("endpinpon.wav")
+                                               : QStringLiteral("pinpon.wav"));
+        ++chimes;
+    });
+    burst.start(25);
+    QTest::qWait(1000);
+    burst.stop();
+    ticks.stop();
+
+    EXPECT_GE(chimes, 10);
+    EXPECT_LT(longestGap, 100) << "milliseconds without a tick on the user-interface thread";
+    EXPECT_EQ(sounds.events().size(), 1u) << "the output is still stuck in its first call";
+    sounds.release();
+    EXPECT_TRUE(sounds.waitForEvents(eventsOfAChime * chimes))
+        << "every command is carried out once the output answers again";
+}
+
+// What cannot be played says why on standard error: once, however often it is chimed.
+TEST_F(ChimePlayer, SaysOnceWhyAFileIsNotPlayed) {
+    QFile::remove(QStringLiteral("pinpon.wav"));
+    QFile bad(QStringLiteral("pinpon.wav"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray("RIFF\x04\x00\x00\x00WAVE", 12));
+    bad.close();
+    const QString path = QFileInfo(bad).absoluteFilePath();
+    QTemporaryFile caught;
+    ASSERT_TRUE(caught.open());
+    const int standardError = ::dup(STDERR_FILENO);
+    ::dup2(caught.handle(), STDERR_FILENO);
+    for (int i = 0; i < 3; ++i)
+        sound::playChime(control(), QStringLiteral("pinpon.wav"));
+    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+    const bool done = sounds.waitForEvents(4 * eventsOfAChime - 3);
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(standardError);
+    ASSERT_TRUE(done);
+
+    caught.seek(0);
+    const QStringList lines =
+        QString::fromLocal8Bit(caught.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(path)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("not played: "))) << lines[0].toStdString();
+    EXPECT_EQ(sounds.played().size(), 1u) << "only the good chime after it";
+}
+
+// A file on which libsndfile 1.2.0 loops for ever, found by the fuzzer: a LIST chunk whose entry
+// claims a size of -8. It is refused before it is decoded (and were it not, the decoding's time
+// limit would give it up); its chimes are silent, and the next chime plays.
+TEST_F(ChimePlayer, AFileOnWhichTheDecoderLoopsCostsOnlyItsOwnChimes) {
+    const QByteArray endless = QByteArray::fromBase64(
+        "UklGRkoAAABXQVZFZm12IBAAAAABAAEARKwAAIhYAQACABAATElTVBQAAABJTkZPv7G+svj///9waW5wf24AAJ9h"
+        "dGGA0WLC17XErGCfITk2SiUpTw==");
+    QFile::remove(QStringLiteral("pinpon.wav"));
+    QFile file(QStringLiteral("pinpon.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(endless);
+    file.close();
+    sound::playChime(control(), QStringLiteral("pinpon.wav"));
+    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+    sound::playChime(control(), QStringLiteral("pinpon.wav"));
+    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+
+    ASSERT_TRUE(sounds.waitForEvents(4 * eventsOfAChime - 2));
+    const auto played = sounds.played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0]->samples, builtChimeSamples(QStringLiteral("endpinpon.wav")));
+    EXPECT_EQ(played[1]->samples, builtChimeSamples(QStringLiteral("endpinpon.wav")));
+}
+
+// The real output against a server that takes the connection and never answers, as a stopped
+// PulseAudio does: a chime into it returns at once, and ending the sound thread does not wait
+// for the server.
+TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
+    const QTemporaryDir folder;
+    const QByteArray socketPath = QFile::encodeName(folder.path()) + "/native";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    const QByteArray previous = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + socketPath);
+
+    QElapsedTimer clock;
+    auto sounds = std::make_unique<forms::SoundThread>();
+    sounds->open(QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString());
+    sounds->sound();
+    QTest::qWait(300); // the chime has asked the server by now
+    clock.start();
+    sounds.reset();
+    const qint64 ending = clock.elapsed();
+
+    if (previous.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", previous);
+    const int asked = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    EXPECT_GE(asked, 0) << "the chime connected to the server";
+    if (asked >= 0)
+        ::close(asked);
+    ::close(listener);
+    EXPECT_LT(ending, 1000) << "milliseconds to end the sound thread";
 }
 
 // The generated files, read field by field as a canonical 16-bit PCM mono WAV file.

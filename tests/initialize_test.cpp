@@ -1,7 +1,10 @@
 #include "support/Chimes.h"
+#include "support/ModalBoxAnswerer.h"
 #include "support/Phases.h"
 #include "support/ProgramFixture.h"
+#include "support/SoundRecorder.h"
 #include "support/TemporaryCurrentFolder.h"
+#include "support/WaveFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +15,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <random>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -22,6 +24,7 @@ using namespace Module1;
 namespace {
 
 const QString pinpon = QStringLiteral("pinpon.wav");
+const QString endpinpon = QStringLiteral("endpinpon.wav");
 
 // A table's case goes by its name in test listings.
 template <class Case>
@@ -148,7 +151,7 @@ TEST_F(Initialize, TheNextRunCountsFromZero) {
     EXPECT_EQ(wariai4(1), 100);
 }
 
-// What may lie in the current folder under the chime's name.
+// What may lie in the current folder under the chime's name, and what then plays.
 namespace {
 
 void writeFile(const QString& name, const QByteArray& bytes) {
@@ -207,78 +210,179 @@ void namedPipe(const QString& name) {
         ADD_FAILURE() << "cannot make a named pipe";
 }
 
-// A complete wave header for 600 MB of sound, and a file that long: sparse, never written.
-void severalHundredMegabytes(const QString& name) {
-    constexpr qint64 bytes = 600LL * 1024 * 1024;
-    copyOfTheChime(name);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadWrite) || !file.resize(bytes))
-        ADD_FAILURE() << "cannot make the large file";
-    patchSize(file, 4, bytes - 8);
-    patchSize(file, 40, bytes - 44);
+void symlinkToDevZero(const QString& name) {
+    if (!QFile::link(QStringLiteral("/dev/zero"), name))
+        ADD_FAILURE() << "cannot make the link";
 }
 
-// As root the permission bits of a file are no obstacle; the check then runs with the file
-// access of an ordinary user, as the learner's would.
-class OrdinaryFileAccess {
-  public:
-    OrdinaryFileAccess() : privileged_(::geteuid() == 0) {
-        if (privileged_)
-            ::setfsuid(nobody);
-    }
-    ~OrdinaryFileAccess() {
-        if (privileged_)
-            ::setfsuid(0);
-    }
-    OrdinaryFileAccess(const OrdinaryFileAccess&) = delete;
-    OrdinaryFileAccess& operator=(const OrdinaryFileAccess&) = delete;
+constexpr qint64 twoGigabytes = 2LL * 1024 * 1024 * 1024;
 
-  private:
-    static constexpr uid_t nobody = 65534;
-    bool privileged_;
-};
+// A file that long, sparse, never written: zeros.
+void twoGigabytesOfNothing(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(twoGigabytes))
+        ADD_FAILURE() << "cannot make the large file";
+}
+
+// A complete wave header for 2 GB of sound, and a file that long.
+void twoGigabytesOfSound(const QString& name) {
+    copyOfTheChime(name);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadWrite) || !file.resize(twoGigabytes))
+        ADD_FAILURE() << "cannot make the large file";
+    patchSize(file, 4, twoGigabytes - 8);
+    patchSize(file, 40, twoGigabytes - 44);
+}
+
+std::vector<float> theBuiltChime() {
+    return builtChimeSamples(pinpon);
+}
+
+// Files of a tone, written byte by byte, each of its case's layout.
+constexpr int toneFrames = 1000;
+constexpr wave::Format mono16{};
+constexpr wave::Format stereo16{wave::Encoding::Pcm16, 2};
+
+template <wave::Format format> void tone(const QString& name) {
+    writeFile(name, wave::toneFile(format, toneFrames));
+}
+template <wave::Format format> std::vector<float> toneSamples() {
+    return wave::toneSamples(format, toneFrames);
+}
+
+void listChunkBeforeTheData(const QString& name) {
+    const QByteArray list = wave::chunk(
+        mono16, "LIST", QByteArray("INFO") + wave::chunk(mono16, "INAM", QByteArray("pinpon", 7)));
+    writeFile(name, wave::file(mono16, wave::fmtChunk(mono16) + list +
+                                           wave::chunk(mono16, "data",
+                                                       wave::toneData(mono16, toneFrames))));
+}
+
+template <bool padded> void oddChunkBeforeTheData(const QString& name) {
+    const QByteArray odd = wave::chunk(mono16, "note", QByteArray("odd"), padded);
+    writeFile(name, wave::file(mono16, wave::fmtChunk(mono16) + odd +
+                                           wave::chunk(mono16, "data",
+                                                       wave::toneData(mono16, toneFrames))));
+}
+
+// Which of the two would the length be worked out from? Neither: the file says two things.
+void twoFmtChunks(const QString& name) {
+    writeFile(name, wave::file(mono16, wave::fmtChunk(mono16) + wave::fmtChunk(stereo16) +
+                                           wave::chunk(mono16, "data",
+                                                       wave::toneData(mono16, toneFrames))));
+}
+
+void dataSizeZero(const QString& name) {
+    writeFile(name, wave::file(mono16, wave::fmtChunk(mono16) + wave::chunk(mono16, "data", {})));
+}
+
+// A stereo file whose data ends one byte into its last frame (its pad byte keeps the chunks
+// whole): every whole frame plays.
+void dataOneByteShortOfAFrame(const QString& name) {
+    writeFile(name, wave::file(stereo16,
+                               wave::fmtChunk(stereo16) +
+                                   wave::chunk(stereo16, "data",
+                                               wave::toneData(stereo16, toneFrames).chopped(1))));
+}
+
+std::vector<float> allButTheLastFrame() {
+    std::vector<float> samples = wave::toneSamples(stereo16, toneFrames);
+    samples.resize(samples.size() - 2);
+    return samples;
+}
 
 struct ChimeFileCase {
     const char* name;
     void (*make)(const QString& name);
-    bool sounds;
+    std::vector<float> (*plays)(); // nothing plays without
+    bool needsAnOrdinaryUser = false;
 };
 
 class InitializeWithChimeFile : public Initialize,
-                                public testing::WithParamInterface<ChimeFileCase> {};
+                                public testing::WithParamInterface<ChimeFileCase> {
+  protected:
+    SoundRecorder sounds;
+};
+
+// What a chime sequence tells the output: three stops (stop, close, and the open's close), then
+// the play of a file it could decode.
+constexpr std::size_t stopsOfAChime = 3;
 
 } // namespace
 
-TEST_P(InitializeWithChimeFile, DoesAllItsWorkAtOnceSoundingOnlyAPlayableChime) {
+TEST_P(InitializeWithChimeFile, DoesAllItsWorkAtOnceSoundingWhatTheFileHolds) {
     const ChimeFileCase c = GetParam();
-    // Readable and searchable for the ordinary user below.
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    if (c.needsAnOrdinaryUser && ::geteuid() == 0)
+        GTEST_SKIP() << "as root every file is readable: run as an ordinary user to check this";
     c.make(pinpon);
-    runThenStop(false);
-    {
-        const OrdinaryFileAccess ordinary;
-        const Watchdog watchdog("initialize");
-        click(form().Command5);
+    ASSERT_TRUE(copyBuiltChime(endpinpon, endpinpon));
+    constexpr int chimes = 3;
+    for (int chime = 0; chime < chimes; ++chime) {
+        runThenStop(false);
+        {
+            const Watchdog watchdog("initialize");
+            click(form().Command5);
+        }
+        EXPECT_TRUE(talliesAreZero());
+        EXPECT_TRUE(restingFaces(form()));
+        EXPECT_TRUE(form().kaku4.caption().isEmpty());
+        EXPECT_EQ(phaseOf(form()), initializedAfterUserStop);
     }
+    EXPECT_EQ(assignmentsOf(form().MMControl1), chimeSequence(pinpon) + chimeSequence(pinpon));
 
-    EXPECT_EQ(form().MMControl1.player() != nullptr, c.sounds);
-    EXPECT_EQ(assignmentsOf(form().MMControl1), chimeSequence(pinpon));
-    EXPECT_TRUE(talliesAreZero());
-    EXPECT_TRUE(restingFaces(form()));
-    EXPECT_TRUE(form().kaku4.caption().isEmpty());
-    EXPECT_EQ(phaseOf(form()), initializedAfterUserStop);
+    // The next chime, the quit question's (answered No), plays whole, and the buttons still work.
+    {
+        const ModalBoxAnswerer answerer(ModalBoxAnswerer::click(QMessageBox::No));
+        click(form().Command4);
+    }
+    const std::size_t plays = c.plays ? chimes + 1 : 1;
+    ASSERT_TRUE(sounds.waitForEvents((chimes + 1) * stopsOfAChime + plays));
+    const auto played = sounds.played();
+    ASSERT_EQ(played.size(), plays);
+    for (std::size_t i = 0; i + 1 < plays; ++i)
+        EXPECT_EQ(played[i]->samples, c.plays()) << "chime " << i + 1;
+    EXPECT_EQ(played.back()->samples, builtChimeSamples(endpinpon));
+    runThenStop(false);
+    EXPECT_EQ(phaseOf(form()), stoppedByUser);
     EXPECT_FALSE(reportedError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InitializeWithChimeFile,
     testing::Values(
-        ChimeFileCase{"Playable", copyOfTheChime, true}, ChimeFileCase{"Missing", nothing, false},
-        ChimeFileCase{"Directory", directory, false}, ChimeFileCase{"Empty", emptyFile, false},
-        ChimeFileCase{"RandomBytes", randomBytes, false},
-        ChimeFileCase{"HeaderCutShort", headerCutShort, false},
-        ChimeFileCase{"DataShorterThanTheHeaderSays", dataShorterThanTheHeaderSays, false},
-        ChimeFileCase{"WithoutReadPermission", withoutReadPermission, false},
-        ChimeFileCase{"NamedPipe", namedPipe, false},
-        ChimeFileCase{"SeveralHundredMegabytes", severalHundredMegabytes, false}),
+        ChimeFileCase{"Playable", copyOfTheChime, theBuiltChime},
+        ChimeFileCase{"Pcm8", tone<wave::Format{wave::Encoding::Pcm8}>,
+                      toneSamples<wave::Format{wave::Encoding::Pcm8}>},
+        ChimeFileCase{"Pcm16Stereo", tone<stereo16>, toneSamples<stereo16>},
+        ChimeFileCase{"Pcm24", tone<wave::Format{wave::Encoding::Pcm24}>,
+                      toneSamples<wave::Format{wave::Encoding::Pcm24}>},
+        ChimeFileCase{"Pcm32Stereo", tone<wave::Format{wave::Encoding::Pcm32, 2}>,
+                      toneSamples<wave::Format{wave::Encoding::Pcm32, 2}>},
+        ChimeFileCase{"Float32", tone<wave::Format{wave::Encoding::Float32}>,
+                      toneSamples<wave::Format{wave::Encoding::Float32}>},
+        ChimeFileCase{"Float32StereoAt48000", tone<wave::Format{wave::Encoding::Float32, 2, 48000}>,
+                      toneSamples<wave::Format{wave::Encoding::Float32, 2, 48000}>},
+        ChimeFileCase{"Pcm16At8000", tone<wave::Format{wave::Encoding::Pcm16, 1, 8000}>,
+                      toneSamples<wave::Format{wave::Encoding::Pcm16, 1, 8000}>},
+        ChimeFileCase{"Pcm16At96000", tone<wave::Format{wave::Encoding::Pcm16, 1, 96000}>,
+                      toneSamples<wave::Format{wave::Encoding::Pcm16, 1, 96000}>},
+        ChimeFileCase{"BigEndianRifx",
+                      tone<wave::Format{wave::Encoding::Pcm16, 1, 44100, wave::Order::Big}>,
+                      toneSamples<wave::Format{wave::Encoding::Pcm16, 1, 44100, wave::Order::Big}>},
+        ChimeFileCase{"ListChunkBeforeTheData", listChunkBeforeTheData, toneSamples<mono16>},
+        ChimeFileCase{"OddChunkWithItsPadByte", oddChunkBeforeTheData<true>, toneSamples<mono16>},
+        ChimeFileCase{"DataOneByteShortOfAFrame", dataOneByteShortOfAFrame, allButTheLastFrame},
+        ChimeFileCase{"OddChunkWithoutItsPadByte", oddChunkBeforeTheData<false>, nullptr},
+        ChimeFileCase{"TwoFmtChunks", twoFmtChunks, nullptr},
+        ChimeFileCase{"DataSizeZero", dataSizeZero, nullptr},
+        ChimeFileCase{"Missing", nothing, nullptr}, ChimeFileCase{"Directory", directory, nullptr},
+        ChimeFileCase{"Empty", emptyFile, nullptr},
+        ChimeFileCase{"RandomBytes", randomBytes, nullptr},
+        ChimeFileCase{"HeaderCutShort", headerCutShort, nullptr},
+        ChimeFileCase{"DataShorterThanTheHeaderSays", dataShorterThanTheHeaderSays, nullptr},
+        ChimeFileCase{"WithoutReadPermission", withoutReadPermission, nullptr, true},
+        ChimeFileCase{"NamedPipeWithNoWriter", namedPipe, nullptr},
+        ChimeFileCase{"SymlinkToDevZero", symlinkToDevZero, nullptr},
+        ChimeFileCase{"TwoGigabytesOfNothing", twoGigabytesOfNothing, nullptr},
+        ChimeFileCase{"TwoGigabytesOfSound", twoGigabytesOfSound, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,4 +1,3 @@
-#include "SoundLoads.h"
 #include "app/Program.h"
 #include "forms/Runtime.h"
 
@@ -9,11 +8,12 @@ int main(int argc, char* argv[]) {
     // Real widgets with no display, also when CTest lists the cases with no environment set.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The chimes of thousands of clicks never sound on the desktop the tests run on: they go to
+    // a server that is not there, unless a test starts one of its own.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/porutemika-tests/native");
     forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);
     testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    waitForSoundLoads();
-    return result;
+    return RUN_ALL_TESTS();
 }

@@ -1,0 +1,27 @@
+#include "SoundOutput.h"
+#include "PulseAudioOutput.h"
+
+#include <mutex>
+
+namespace forms {
+
+namespace {
+
+std::mutex factoryMutex;
+SoundOutputFactory factory;
+
+} // namespace
+
+void setSoundOutputFactory(SoundOutputFactory made) {
+    const std::lock_guard lock(factoryMutex);
+    factory = std::move(made);
+}
+
+std::unique_ptr<SoundOutput> makeSoundOutput() {
+    const std::lock_guard lock(factoryMutex);
+    if (factory)
+        return factory();
+    return std::make_unique<PulseAudioOutput>();
+}
+
+} // namespace forms
