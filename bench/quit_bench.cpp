@@ -59,6 +59,9 @@ int child(int& argc, char* argv[]) {
         if (!box || !box->button(QMessageBox::Yes))
             return;
         question.stop();
+        // The answers' words, for the test that the desktop's language reaches them.
+        std::printf("answers %s|%s\n", qPrintable(box->button(QMessageBox::Yes)->text()),
+                    qPrintable(box->button(QMessageBox::No)->text()));
         say("yes");
         box->button(QMessageBox::Yes)->click();
     });
