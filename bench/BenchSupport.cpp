@@ -1,4 +1,10 @@
 #include "BenchSupport.h"
+#include "app/Windows.h"
+#include "experiment/Form1.h"
+#include "forms/Runtime.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +42,21 @@ double peakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+RunCost runExperimentFor(double seconds) {
+    Form1& form = mainWindow();
+    const double cpuBefore = processCpuSeconds();
+    const auto start = Clock::now();
+    forms::dispatch([&] { form.Command1_Click(); });
+    QTimer::singleShot(static_cast<int>(seconds * 1000), QCoreApplication::instance(), [&] {
+        forms::dispatch([&] {
+            form.Command3_Click();
+            forms::End();
+        });
+    });
+    forms::runEventLoop();
+    return {millisecondsSince(start) / 1000.0, processCpuSeconds() - cpuBefore};
 }
 
 } // namespace bench

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QProcess>
-#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -85,20 +84,8 @@ int main(int argc, char* argv[]) {
 
     auto load = underLoad ? startLoad(application.applicationFilePath())
                           : std::vector<std::unique_ptr<QProcess>>{};
-    const double cpuBefore = bench::processCpuSeconds();
-    const auto start = bench::Clock::now();
-    forms::dispatch([&] { form.Command1_Click(); });
-
     // A run of 20 seconds stays below the limit: at most 2000 trials, about 500 an outcome.
-    QTimer::singleShot(static_cast<int>(runSeconds * 1000), &application, [&] {
-        forms::dispatch([&] {
-            form.Command3_Click();
-            forms::End();
-        });
-    });
-    forms::runEventLoop();
-    const double seconds = bench::millisecondsSince(start) / 1000.0;
-    const double cpu = bench::processCpuSeconds() - cpuBefore;
+    const auto [seconds, cpu] = bench::runExperimentFor(runSeconds);
     for (auto& process : load) {
         process->kill();
         process->waitForFinished();

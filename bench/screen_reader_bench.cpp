@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QTimer>
 #include <cstdlib>
 #include <map>
 
@@ -48,20 +47,8 @@ int main(int argc, char* argv[]) {
 
     Windows windows;
     forms::dispatch([] { mainWindow().Show(); });
-    Form1& form = mainWindow();
-    const double cpuBefore = bench::processCpuSeconds();
-    const auto start = bench::Clock::now();
     noticesSent = 0;
-    forms::dispatch([&] { form.Command1_Click(); });
-    QTimer::singleShot(static_cast<int>(runSeconds * 1000), &application, [&] {
-        forms::dispatch([&] {
-            form.Command3_Click();
-            forms::End();
-        });
-    });
-    forms::runEventLoop();
-    const double seconds = bench::millisecondsSince(start) / 1000.0;
-    const double cpu = bench::processCpuSeconds() - cpuBefore;
+    const auto [seconds, cpu] = bench::runExperimentFor(runSeconds);
 
     const QString bridge =
         on ? QStringLiteral("accessibility on") : QStringLiteral("accessibility off");
