@@ -1,7 +1,6 @@
 #include "PulseAudioOutput.h"
 
 #include <algorithm>
-#include <pulse/rtclock.h>
 
 namespace forms {
 
@@ -74,7 +73,6 @@ void PulseAudioOutput::stop() {
 void PulseAudioOutput::connect() {
     dropContext();
     contextUnanswered_ = false;
-    askedAt_ = pa_rtclock_now();
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "porutemika");
     if (!context_)
         return;
@@ -94,8 +92,6 @@ void PulseAudioOutput::dropContext() {
 
 void PulseAudioOutput::startStream() {
     const pa_sample_spec spec = sampleSpecOf(*sound_);
-    if (askedAt_ == 0)
-        askedAt_ = pa_rtclock_now();
     stream_ = pa_stream_new(context_, "chime", &spec, nullptr);
     if (!stream_) {
         dropStream();
@@ -165,11 +161,9 @@ void PulseAudioOutput::giveUp() {
 void PulseAudioOutput::onContextState(pa_context* context, void* self) {
     PulseAudioOutput& out = output(self);
     const pa_context_state_t state = pa_context_get_state(context);
-    if (state == PA_CONTEXT_READY) {
-        out.askedAt_ = 0;
-        if (out.sound_ && !out.stream_)
-            out.startStream();
-    } else if (!PA_CONTEXT_IS_GOOD(state))
+    if (state == PA_CONTEXT_READY && out.sound_ && !out.stream_)
+        out.startStream();
+    else if (!PA_CONTEXT_IS_GOOD(state))
         out.dropStream();
 }
 
@@ -177,7 +171,6 @@ void PulseAudioOutput::onStreamState(pa_stream* stream, void* self) {
     PulseAudioOutput& out = output(self);
     const pa_stream_state_t state = pa_stream_get_state(stream);
     if (state == PA_STREAM_READY) {
-        out.askedAt_ = 0;
         const std::size_t frames = out.sound_->frames();
         const auto length = static_cast<pa_usec_t>(frames) * PA_USEC_PER_SEC /
                             static_cast<pa_usec_t>(out.sound_->sampleRate);

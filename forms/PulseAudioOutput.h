@@ -46,9 +46,6 @@ class PulseAudioOutput : public SoundOutput {
     // The context's last chime did not end in time: the server may hang, so the next chime
     // asks over a fresh connection.
     bool contextUnanswered_ = false;
-    // When the server was asked for the connection or a stream and has not answered yet
-    // (0: nothing waits); a chime after it has waited too long asks over a fresh connection.
-    pa_usec_t askedAt_ = 0;
     pa_stream* stream_ = nullptr;
     pa_operation* drain_ = nullptr;
     pa_time_event* deadline_ = nullptr;
