@@ -98,10 +98,14 @@ ControlDesign tableCell(const char* name, const QString& caption, int column, in
 // The label made for the cell of the outcome table in that column and row.
 ControlDesign& cellIn(std::vector<ControlDesign>& rows, int column, int row) {
     const forms::TwipsRect place = cellAt(column, row);
-    return *std::find_if(rows.begin(), rows.end(), [&](const ControlDesign& r) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const ControlDesign& r) {
         return r.kind == ControlKind::Label && r.geometry.left == place.left &&
                r.geometry.top == place.top;
     });
+    // Every build, not only the debug one: a table without the cell would read past its end.
+    if (found == rows.end())
+        qFatal("the main window's outcome table has no cell in column %d, row %d", column, row);
+    return *found;
 }
 
 // A heading as a screen reader should say it: the ideographic space in "度　数" only spreads the
