@@ -36,7 +36,7 @@ class SoundThread {
   private:
     enum class Kind { Open, Forget, Sound, Stop, End };
     struct Command {
-        Kind kind;
+        Kind kind = Kind::Forget;
         std::string path;
     };
     // The commands waiting, and the decoders' results: shared with the decoding threads, which
