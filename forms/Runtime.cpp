@@ -23,9 +23,13 @@ State& state() {
     return instance;
 }
 
+QString& programTitle() {
+    static QString title;
+    return title;
+}
+
 void showReportBox(const RuntimeError& error) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("ポルテミカ"), error.report(),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, programTitle(), error.report(), QMessageBox::Ok);
     box.exec();
 }
 
@@ -99,6 +103,10 @@ int runEventLoop() {
         return state().status;
     const int status = QCoreApplication::exec();
     return state().ended ? state().status : status;
+}
+
+void setProgramTitle(const QString& title) {
+    programTitle() = title;
 }
 
 void setErrorReporter(ErrorReporter reporter) {
