@@ -16,6 +16,8 @@ void nameProgram() {
     // The name is the class of every window (WM_CLASS), which the entry's StartupWMClass names.
     QCoreApplication::setApplicationName(QStringLiteral(PORUTEMIKA_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(PORUTEMIKA_VERSION));
+    // What the learner reads as the program's name, over a run-time error's report.
+    forms::setProgramTitle(QStringLiteral("ポルテミカ"));
     // Ties the windows to the desktop entry: its icon and name in docks and task switchers, and
     // the application id on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(PORUTEMIKA_APP_ID));

@@ -15,10 +15,18 @@ struct Windows::Objects {
 
 namespace {
 Windows::Objects* current = nullptr;
+
+// Every build, not only the debug one: without its windows the program cannot go on.
+Windows::Objects& objects(const char* which) {
+    if (!current)
+        qFatal("the %s window was asked for while the program's windows do not exist", which);
+    return *current;
 }
+} // namespace
 
 Windows::Windows() : objects_(std::make_unique<Objects>()) {
-    Q_ASSERT_X(!current, "Windows", "the program has one set of windows");
+    if (current)
+        qFatal("a second set of the program's windows was made: the program has one");
     current = objects_.get();
     ui::registerWindows(&current->asForms);
 }
@@ -29,13 +37,13 @@ Windows::~Windows() {
 }
 
 Form1& mainWindow() {
-    return current->form1;
+    return objects("main").form1;
 }
 
 Form2& graphWindow() {
-    return current->form2;
+    return objects("graph").form2;
 }
 
 Form4& helpWindow() {
-    return current->form4;
+    return objects("help").form4;
 }

@@ -25,9 +25,8 @@ Form1::Form1(const forms::LayoutTable& layout)
       Label16(*this, layout.row(u"Label16")), Label17(*this, layout.row(u"Label17")),
       Command3(*this, layout.row(u"Command3")), Command1(*this, layout.row(u"Command1")),
       Command6(*this, layout.row(u"Command6")), Command2(*this, layout.row(u"Command2")),
-      MMControl1(*this, layout.row(u"MMControl1")),
-      Timer1(*this, {.intervalMs = 3, .enabled = false, .animates = true}),
-      Timer2(*this, {.intervalMs = 10, .enabled = false}) {
+      MMControl1(*this, layout.row(u"MMControl1")), Timer1(*this, ui::form1Timers().Timer1),
+      Timer2(*this, ui::form1Timers().Timer2) {
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     Command3.onClick([this] { Command3_Click(); });

@@ -30,16 +30,17 @@ void toss(Single& ransuu, std::array<forms::Image, 2>& coin, Integer& omote, Int
     }
 }
 
-void showShare(forms::Label& kaku, Integer tally, Integer goukei) {
-    const auto share = static_cast<Single>(Divide(CSng(tally), CSng(goukei)));
+// Each helper speaks the record's own names: an outcome's tally kaisuu of the total goukei.
+void showShare(forms::Label& kaku, Integer kaisuu, Integer goukei) {
+    const auto share = static_cast<Single>(Divide(CSng(kaisuu), CSng(goukei)));
     kaku.setCaption(Format(share, u"0.000"));
 }
 
 // The index is checked first. The quotient is never stored as a single: it is multiplied by the
 // factor in double precision and rounded to the nearest whole percent, halves to even.
-void recordShare(RatioHistory& wariai, Integer tally, Integer goukei) {
-    Integer& entry = wariai(tally);
-    entry = CInt(Divide(CSng(tally), CSng(goukei)) * percentFactor);
+void recordShare(RatioHistory& wariai, Integer kaisuu, Integer goukei) {
+    Integer& entry = wariai(kaisuu);
+    entry = CInt(Divide(CSng(kaisuu), CSng(goukei)) * percentFactor);
 }
 
 } // namespace

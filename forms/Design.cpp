@@ -26,7 +26,10 @@ QColor Colour::resolve() const {
 const ControlDesign& LayoutTable::row(QStringView name) const {
     const auto named = std::find_if(rows.begin(), rows.end(),
                                     [name](const ControlDesign& r) { return r.name == name; });
-    Q_ASSERT_X(named != rows.end(), "LayoutTable::row", "no such control in the layout");
+    // Every build, not only the debug one: a misspelt name would otherwise read past the table.
+    if (named == rows.end())
+        qFatal("the layout of \"%s\" has no row named %s", qUtf8Printable(design.caption),
+               qUtf8Printable(name.toString()));
     return *named;
 }
 

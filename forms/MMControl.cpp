@@ -2,6 +2,7 @@
 #include "SoundFilePath.h"
 #include "SoundThread.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace forms {
@@ -53,7 +54,7 @@ void MMControl::record(const char* property, const QString& value) {
 
 SoundThread& MMControl::sounds() {
     if (!sounds_)
-        sounds_ = std::make_unique<SoundThread>();
+        sounds_ = std::make_unique<SoundThread>(QCoreApplication::applicationName().toStdString());
     return *sounds_;
 }
 

@@ -35,7 +35,8 @@ PulseAudioOutput& output(void* self) {
 
 } // namespace
 
-PulseAudioOutput::PulseAudioOutput() : loop_(pa_threaded_mainloop_new()) {
+PulseAudioOutput::PulseAudioOutput(std::string programName)
+    : programName_(std::move(programName)), loop_(pa_threaded_mainloop_new()) {
     pa_threaded_mainloop_set_name(loop_, "chime output");
     pa_threaded_mainloop_start(loop_);
 }
@@ -73,7 +74,7 @@ void PulseAudioOutput::stop() {
 void PulseAudioOutput::connect() {
     dropContext();
     contextUnanswered_ = false;
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "porutemika");
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), programName_.c_str());
     if (!context_)
         return;
     pa_context_set_state_callback(context_, onContextState, this);

@@ -3,6 +3,7 @@
 #include "SoundOutput.h"
 
 #include <pulse/pulseaudio.h>
+#include <string>
 
 namespace forms {
 
@@ -16,7 +17,8 @@ namespace forms {
 // - going away only closes sockets and never waits for the server.
 class PulseAudioOutput : public SoundOutput {
   public:
-    PulseAudioOutput();
+    // The server lists the connection under the program's name.
+    explicit PulseAudioOutput(std::string programName);
     ~PulseAudioOutput() override;
     PulseAudioOutput(const PulseAudioOutput&) = delete;
     PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
@@ -41,6 +43,7 @@ class PulseAudioOutput : public SoundOutput {
     static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
 
+    const std::string programName_;
     pa_threaded_mainloop* loop_;
     pa_context* context_ = nullptr;
     // The context's last chime did not end in time: the server may hang, so the next chime

@@ -23,9 +23,13 @@ State& state() {
     return instance;
 }
 
+QString& programTitle() {
+    static QString title;
+    return title;
+}
+
 void showReportBox(const RuntimeError& error) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("ポルテミカ"), error.report(),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, programTitle(), error.report(), QMessageBox::Ok);
     box.exec();
 }
 
@@ -83,8 +87,8 @@ void prepareProcess() {
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
     // The C library's own default, held fixed: left to itself it raises the threshold past the
-    // size of every large block freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // size of every large block freed. Set before the program starts any thread.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // NOLINT(concurrency-mt-unsafe)
     // On a Wayland desktop that offers Xwayland, the windows go through it: a Wayland client
     // cannot place its own windows, and the graph window opens beside the main window. Natively
     // on Wayland where there is no X display; a platform asked for by name is kept.
@@ -99,6 +103,10 @@ int runEventLoop() {
         return state().status;
     const int status = QCoreApplication::exec();
     return state().ended ? state().status : status;
+}
+
+void setProgramTitle(const QString& title) {
+    programTitle() = title;
 }
 
 void setErrorReporter(ErrorReporter reporter) {

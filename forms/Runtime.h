@@ -2,6 +2,7 @@
 
 #include "RuntimeError.h"
 
+#include <QString>
 #include <functional>
 
 // The runtime's one way into the program's handlers, and the ways out of the program.
@@ -49,6 +50,10 @@ void prepareProcess();
 
 // Runs the event loop until the program ends; returns its exit status.
 int runEventLoop();
+
+// The program's name as its user reads it: the title of the box that reports a run-time error.
+// The program sets it once at its start.
+void setProgramTitle(const QString& title);
 
 // How a run-time error reaches the user; tests put their own in place (nullptr restores the box).
 using ErrorReporter = std::function<void(const RuntimeError&)>;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sndfile.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace forms {
@@ -166,8 +167,10 @@ class Descriptor {
     int fd_;
 };
 
+// Files are read on decoding threads, where strerror's shared buffer could be overwritten by
+// another thread before it is copied.
 std::string systemError(const char* doing) {
-    return std::string(doing) + ": " + std::strerror(errno);
+    return std::string(doing) + ": " + std::generic_category().message(errno);
 }
 
 } // namespace

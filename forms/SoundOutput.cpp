@@ -17,11 +17,11 @@ void setSoundOutputFactory(SoundOutputFactory made) {
     factory = std::move(made);
 }
 
-std::unique_ptr<SoundOutput> makeSoundOutput() {
+std::unique_ptr<SoundOutput> makeSoundOutput(const std::string& programName) {
     const std::lock_guard lock(factoryMutex);
     if (factory)
         return factory();
-    return std::make_unique<PulseAudioOutput>();
+    return std::make_unique<PulseAudioOutput>(programName);
 }
 
 } // namespace forms

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace forms {
 
@@ -23,8 +24,8 @@ class SoundOutput {
 using SoundOutputFactory = std::function<std::unique_ptr<SoundOutput>()>;
 
 // Makes the output of every media control started from now on; the default, an empty factory,
-// is the sound server. For tests.
+// is the sound server, which knows the output by the program's name. For tests.
 void setSoundOutputFactory(SoundOutputFactory factory);
-std::unique_ptr<SoundOutput> makeSoundOutput();
+std::unique_ptr<SoundOutput> makeSoundOutput(const std::string& programName);
 
 } // namespace forms

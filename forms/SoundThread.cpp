@@ -12,17 +12,20 @@ namespace {
 constexpr std::chrono::seconds decodingLimit{3};
 
 // A file that cannot be played says so once, not at every chime.
-void reportOnce(const std::string& path, const std::string& why) {
+void reportOnce(const std::string& program, const std::string& path, const std::string& why) {
     static std::mutex mutex;
     static std::set<std::string> reported;
     const std::lock_guard lock(mutex);
     if (reported.insert(path).second)
-        std::fprintf(stderr, "porutemika: %s is not played: %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "%s: %s is not played: %s\n", program.c_str(), path.c_str(),
+                     why.c_str());
 }
 
 } // namespace
 
-SoundThread::SoundThread() : output_(makeSoundOutput()), thread_([this] { run(); }) {}
+SoundThread::SoundThread(std::string programName)
+    : programName_(std::move(programName)), output_(makeSoundOutput(programName_)),
+      thread_([this] { run(); }) {}
 
 SoundThread::~SoundThread() {
     post({Kind::End, {}});
@@ -79,7 +82,7 @@ bool SoundThread::carryOut(const Command& command) {
         else if (decoded->sound)
             open_ = std::make_shared<const Sound>(std::move(*decoded->sound));
         else
-            reportOnce(command.path, decoded->whyNot);
+            reportOnce(programName_, command.path, decoded->whyNot);
         break;
     }
     case Kind::Forget:
@@ -120,7 +123,7 @@ std::optional<DecodedSound> SoundThread::decode(const std::string& path) {
     });
     if (!result->has_value()) {
         if (!decoded)
-            reportOnce(path, "decoding it did not end");
+            reportOnce(programName_, path, "decoding it did not end");
         return std::nullopt;
     }
     return std::move(*result);

@@ -19,7 +19,9 @@ namespace forms {
 // out in order: it reads and decodes the file that is opened, and plays it through its output.
 class SoundThread {
   public:
-    SoundThread();
+    // The program's name heads what the thread says on standard error and names it to the
+    // sound server; it is taken once, here, so that the thread never asks Qt for it.
+    explicit SoundThread(std::string programName);
     // Ends the thread once it has carried out what it was doing; a chime still sounding stops.
     ~SoundThread();
     SoundThread(const SoundThread&) = delete;
@@ -36,7 +38,7 @@ class SoundThread {
   private:
     enum class Kind { Open, Forget, Sound, Stop, End };
     struct Command {
-        Kind kind;
+        Kind kind = Kind::Forget;
         std::string path;
     };
     // The commands waiting, and the decoders' results: shared with the decoding threads, which
@@ -54,6 +56,7 @@ class SoundThread {
     std::optional<DecodedSound> decode(const std::string& path);
 
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+    const std::string programName_;
 
     // The sound thread's own.
     std::unique_ptr<SoundOutput> output_;

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = folder + "/" + std::to_string(inputs++) + ".wav";
     static forms::SoundThread* sounds = [] {
         forms::setSoundOutputFactory([] { return std::make_unique<CheckingOutput>(); });
-        return new forms::SoundThread;
+        return new forms::SoundThread("chime_file_fuzzer");
     }();
     write(path, data, size);
     std::uint64_t before = 0;

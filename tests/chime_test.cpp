@@ -6,6 +6,7 @@
 #include "forms/SoundThread.h"
 #include "sound/Chime.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -191,6 +192,8 @@ TEST_F(ChimePlayer, SaysOnceWhyAFileIsNotPlayed) {
     const QStringList lines =
         QString::fromLocal8Bit(caught.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QCoreApplication::applicationName() + QStringLiteral(": ")))
+        << "headed by the program's name: " << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(path)) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("not played: "))) << lines[0].toStdString();
     EXPECT_EQ(sounds.played().size(), 1u) << "only the good chime after it";
@@ -237,7 +240,8 @@ TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
     qputenv("PULSE_SERVER", "unix:" + socketPath);
 
     QElapsedTimer clock;
-    auto sounds = std::make_unique<forms::SoundThread>();
+    auto sounds =
+        std::make_unique<forms::SoundThread>(QCoreApplication::applicationName().toStdString());
     sounds->open(QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString());
     sounds->sound();
     QTest::qWait(300); // the chime has asked the server by now

@@ -49,31 +49,33 @@ constexpr Colour tailsText = Colour::fromRgb(255, 0, 0);
 
 ControlDesign label(const char* name, const QString& caption, forms::TwipsRect geometry,
                     const TextStyle& style, int tabIndex, Colour fore = {}) {
-    return {
-        QString::fromLatin1(name), ControlKind::Label, caption, geometry, &style, fore, tabIndex};
+    return {.name = QString::fromLatin1(name),
+            .kind = ControlKind::Label,
+            .caption = caption,
+            .geometry = geometry,
+            .style = &style,
+            .fore = fore,
+            .tabIndex = tabIndex};
 }
 
 ControlDesign button(const char* name, const QString& caption, forms::TwipsRect geometry,
                      const TextStyle& style, int tabIndex, bool visible = true) {
-    return {QString::fromLatin1(name),
-            ControlKind::CommandButton,
-            caption,
-            geometry,
-            &style,
-            {},
-            tabIndex,
-            visible};
+    return {.name = QString::fromLatin1(name),
+            .kind = ControlKind::CommandButton,
+            .caption = caption,
+            .geometry = geometry,
+            .style = &style,
+            .tabIndex = tabIndex,
+            .visible = visible};
 }
 
 // One face of a coin; a screen reader names the box after the face its picture shows.
 ControlDesign coinBox(const char* name, int left, QImage (*picture)(), const QString& face) {
-    ControlDesign row;
-    row.name = QString::fromLatin1(name);
-    row.kind = ControlKind::Image;
-    row.geometry = {left, 720, 1215, 975};
-    row.picture = picture;
-    row.accessibleName = face;
-    return row;
+    return {.name = QString::fromLatin1(name),
+            .kind = ControlKind::Image,
+            .geometry = {left, 720, 1215, 975},
+            .picture = picture,
+            .accessibleName = face};
 }
 
 // The outcome table: its first column holds the row headings, its first two rows the coins'
@@ -98,10 +100,14 @@ ControlDesign tableCell(const char* name, const QString& caption, int column, in
 // The label made for the cell of the outcome table in that column and row.
 ControlDesign& cellIn(std::vector<ControlDesign>& rows, int column, int row) {
     const forms::TwipsRect place = cellAt(column, row);
-    return *std::find_if(rows.begin(), rows.end(), [&](const ControlDesign& r) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const ControlDesign& r) {
         return r.kind == ControlKind::Label && r.geometry.left == place.left &&
                r.geometry.top == place.top;
     });
+    // Every build, not only the debug one: a table without the cell would read past its end.
+    if (found == rows.end())
+        qFatal("the main window's outcome table has no cell in column %d, row %d", column, row);
+    return *found;
 }
 
 // A heading as a screen reader should say it: the ideographic space in "度　数" only spreads the
@@ -133,12 +139,10 @@ std::vector<ControlDesign> makeLayout() {
         label("Label15", QStringLiteral("ポルテミカ"), {1800, 0, 2895, 375}, title, 28),
         button("Command7", QStringLiteral("HELP"), {4800, 0, 855, 375}, smallButton, 32),
         button("Command5", QStringLiteral("初期化"), {5640, 0, 855, 375}, smallButton, 26),
-        {QStringLiteral("Line1"),
-         ControlKind::Line,
-         {},
-         {0, 360, 6480, 0},
-         nullptr,
-         Colour::system(Role::WindowText)},
+        {.name = QStringLiteral("Line1"),
+         .kind = ControlKind::Line,
+         .geometry = {0, 360, 6480, 0},
+         .fore = Colour::system(Role::WindowText)},
         // The coins; index 0 of each pair is heads, index 1 tails.
         coinBox("coin1(0)", 1560, headsPicture, omote),
         coinBox("coin1(1)", 1560, tailsPicture, ura),
@@ -176,20 +180,25 @@ std::vector<ControlDesign> makeLayout() {
         // Never seen: the trial's button and the chime player.
         button("Command2", QStringLiteral("コインが止まる"), {120, 1320, 1095, 615}, largeButton, 3,
                false),
-        {QStringLiteral("MMControl1"),
-         ControlKind::MediaControl,
-         {},
-         {2520, 5040, 3540, 330},
-         nullptr,
-         {},
-         27,
-         false},
+        {.name = QStringLiteral("MMControl1"),
+         .kind = ControlKind::MediaControl,
+         .geometry = {2520, 5040, 3540, 330},
+         .tabIndex = 27,
+         .visible = false},
     };
     describeDisplayCells(rows);
     return rows;
 }
 
 } // namespace
+
+const Form1Timers& form1Timers() {
+    static const Form1Timers timers{
+        .Timer1 = {.intervalMs = 3, .enabled = false, .animates = true},
+        .Timer2 = {.intervalMs = 10, .enabled = false},
+    };
+    return timers;
+}
 
 const forms::LayoutTable& form1Layout() {
     static const forms::LayoutTable table{

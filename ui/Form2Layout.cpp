@@ -1,6 +1,8 @@
 #include "Form2Layout.h"
 #include "Fonts.h"
 
+#include "forms/Language.h"
+
 namespace ui {
 
 using forms::Border;
@@ -24,59 +26,60 @@ const TextStyle legend{{msPGothic, 12, 700},
 // The plot's own coordinates: counts from x = 100, shares from y = 110 upwards.
 constexpr forms::CanvasScale plotSpace{0, 0, 1100, 120};
 
+// A colour of the classic palette, by the number the graph's curves are drawn with.
+Colour palette(int index) {
+    return {Role::Rgb, forms::lang::QBColor(index)};
+}
+
 // A colour swatch of the legend, 600 twips long and 2 pixels wide.
 ControlDesign swatch(const char* name, int left, Colour colour) {
-    ControlDesign row{QString::fromLatin1(name), ControlKind::Line, {},
-                      {left, 5760, 600, 0},      nullptr,           colour};
-    row.lineWidth = 2;
-    return row;
+    return {.name = QString::fromLatin1(name),
+            .kind = ControlKind::Line,
+            .geometry = {left, 5760, 600, 0},
+            .fore = colour,
+            .lineWidth = 2};
 }
 
 ControlDesign legendLabel(const char* name, const QString& text, int left, Colour colour) {
-    return {QString::fromLatin1(name),
-            ControlKind::Label,
-            text,
-            {left, 5640, 855, 255},
-            &legend,
-            colour};
+    return {.name = QString::fromLatin1(name),
+            .kind = ControlKind::Label,
+            .caption = text,
+            .geometry = {left, 5640, 855, 255},
+            .style = &legend,
+            .fore = colour};
 }
 
 std::vector<ControlDesign> makeLayout(const forms::FormDesign& window) {
-    ControlDesign picture{QStringLiteral("Picture1"),
-                          ControlKind::PictureBox,
-                          {},
-                          {120, 600, 9495, 4815},
-                          &canvas,
-                          {},
-                          0};
-    picture.scale = plotSpace;
-    // Screen readers call the graph by its window's title.
-    picture.accessibleName = window.caption.trimmed();
     return {
-        {QStringLiteral("Command1"),
-         ControlKind::CommandButton,
-         QStringLiteral("閉じる"),
-         {8760, 0, 975, 375},
-         nullptr,
-         {},
-         1},
-        picture,
+        {.name = QStringLiteral("Command1"),
+         .kind = ControlKind::CommandButton,
+         .caption = QStringLiteral("閉じる"),
+         .geometry = {8760, 0, 975, 375},
+         .tabIndex = 1},
+        {.name = QStringLiteral("Picture1"),
+         .kind = ControlKind::PictureBox,
+         .geometry = {120, 600, 9495, 4815},
+         .style = &canvas,
+         .tabIndex = 0,
+         .scale = plotSpace,
+         // Screen readers call the graph by its window's title.
+         .accessibleName = window.caption.trimmed()},
         // Across the top, beneath the close button.
-        {QStringLiteral("Line5"),
-         ControlKind::Line,
-         {},
-         {9720, 360, -9720, 0},
-         nullptr,
-         Colour::system(Role::WindowText)},
-        // The legend, 裏・裏 first; 表・裏's swatch is a lighter green than its curve.
-        swatch("Line4", 8280, Colour::fromRgb(255, 0, 0)),
-        legendLabel("Label4", QStringLiteral("裏・裏"), 7320, Colour::fromRgb(255, 0, 0)),
-        swatch("Line3", 6120, Colour::fromRgb(0, 128, 128)),
-        legendLabel("Label3", QStringLiteral("裏・表"), 5160, Colour::fromRgb(0, 128, 128)),
+        {.name = QStringLiteral("Line5"),
+         .kind = ControlKind::Line,
+         .geometry = {9720, 360, -9720, 0},
+         .fore = Colour::system(Role::WindowText)},
+        // The legend, 裏・裏 first, in the palette colours of the curves (RatioGraph.cpp).
+        swatch("Line4", 8280, palette(12)),
+        legendLabel("Label4", QStringLiteral("裏・裏"), 7320, palette(12)),
+        swatch("Line3", 6120, palette(3)),
+        legendLabel("Label3", QStringLiteral("裏・表"), 5160, palette(3)),
+        // Deliberately a lighter green than 表・裏's curve and label (palette 2, (0, 128, 0)):
+        // the legend has always shown it so.
         swatch("Line2", 3960, Colour::fromRgb(0, 192, 0)),
-        legendLabel("Label2", QStringLiteral("表・裏"), 3000, Colour::fromRgb(0, 128, 0)),
-        swatch("Line1", 1800, Colour::fromRgb(0, 0, 255)),
-        legendLabel("Label1", QStringLiteral("表・表"), 840, Colour::fromRgb(0, 0, 255)),
+        legendLabel("Label2", QStringLiteral("表・裏"), 3000, palette(2)),
+        swatch("Line1", 1800, palette(9)),
+        legendLabel("Label1", QStringLiteral("表・表"), 840, palette(9)),
     };
 }
 

@@ -17,23 +17,21 @@ const forms::TextStyle canvas{
 std::vector<ControlDesign> makeLayout() {
     return {
         // Measured in twips; what is printed stays when the window is covered and uncovered.
-        {QStringLiteral("Picture1"),
-         ControlKind::PictureBox,
-         {},
-         {120, 480, 8295, 5655},
-         &canvas,
-         {},
-         1},
+        {.name = QStringLiteral("Picture1"),
+         .kind = ControlKind::PictureBox,
+         .geometry = {120, 480, 8295, 5655},
+         .style = &canvas,
+         .tabIndex = 1},
         // The window's default font; first in the tab order, so it holds the focus.
-        {QStringLiteral("Command1"),
-         ControlKind::CommandButton,
-         QStringLiteral("閉じる"),
-         {7560, 0, 855, 375},
-         nullptr,
-         {},
-         0},
+        {.name = QStringLiteral("Command1"),
+         .kind = ControlKind::CommandButton,
+         .caption = QStringLiteral("閉じる"),
+         .geometry = {7560, 0, 855, 375},
+         .tabIndex = 0},
         // Drawn beneath the controls: the close button covers its right end.
-        {QStringLiteral("Line1"), ControlKind::Line, {}, {120, 360, 8280, 0}, nullptr, {}},
+        {.name = QStringLiteral("Line1"),
+         .kind = ControlKind::Line,
+         .geometry = {120, 360, 8280, 0}},
     };
 }
 

@@ -7,8 +7,10 @@ namespace ui {
 namespace {
 const ProgramWindows* registered = nullptr;
 
-const ProgramWindows& windows() {
-    Q_ASSERT_X(registered, "ProgramWindows", "the program's windows do not exist");
+// Every build, not only the debug one: without its windows the program cannot go on.
+const ProgramWindows& windows(const char* which) {
+    if (!registered)
+        qFatal("the %s window was asked for while the program's windows do not exist", which);
     return *registered;
 }
 } // namespace
@@ -18,15 +20,15 @@ void registerWindows(const ProgramWindows* windows) {
 }
 
 forms::Form& mainWindow() {
-    return windows().main;
+    return windows("main").main;
 }
 
 forms::Form& graphWindow() {
-    return windows().graph;
+    return windows("graph").graph;
 }
 
 forms::Form& helpWindow() {
-    return windows().help;
+    return windows("help").help;
 }
 
 } // namespace ui
