@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DisplayStart.h"
 #include "Program.h"
 #include "forms/Runtime.h"
 
@@ -7,7 +8,7 @@
 int main(int argc, char* argv[]) {
     forms::prepareProcess();
     answerHelpOrVersion(argc, argv);
-    QApplication application(argc, argv);
-    prepareApplication(application);
+    const auto application = openDisplay(argc, argv);
+    prepareApplication(*application);
     return runProgram();
 }
