@@ -28,14 +28,21 @@ struct AnswerCase {
     const char* expected; // a pattern the whole output must match
 };
 
+// Every option the help names is one the program answers.
+constexpr const char* helpText = "Usage: \\S*porutemika \\[options\\]\n"
+                                 "Coin toss experiment for a first lesson in probability.\n\n"
+                                 "Options:\n"
+                                 "  -h, --help +Displays help on commandline options.\n"
+                                 "  -v, --version +Displays version information.\n";
+
 const AnswerCase answers[] = {
     {"Version", {"--version"}, "porutemika " PORUTEMIKA_VERSION "\n"},
     {"ShortVersion", {"-v"}, "porutemika " PORUTEMIKA_VERSION "\n"},
     {"VersionAmongOthers",
      {"--not-an-option", "-platform", "xcb", "--version"},
      "porutemika " PORUTEMIKA_VERSION "\n"},
-    {"Help", {"--help"}, "Usage: \\S*porutemika \\[options\\]\n.*-h, --help.*-v, --version.*"},
-    {"ShortHelp", {"-h"}, "Usage: \\S*porutemika \\[options\\]\n.*-v, --version.*"},
+    {"Help", {"--help"}, helpText},
+    {"ShortHelp", {"-h"}, helpText},
 };
 
 namespace {
