@@ -12,7 +12,7 @@
 namespace {
 
 // A start that waits longer than this for the first one's answer starts on its own.
-constexpr int answerWaitMs = 5000;
+constexpr int answerWaitMs = 10000;
 const QByteArray raiseRequest = "raise\n";
 const QByteArray raisedAnswer = "raised\n";
 
