@@ -15,12 +15,15 @@ void answerHelpOrVersion(int& argc, char* argv[]) {
     // Qt's own options are words after a single dash (-platform, -reverse): read as words, none
     // of them is taken for -h or -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option would offer --help-all for Qt's options too, which only an
+    // application on a display can list; the help names -h and --help alone.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     // An option the parser does not know is no error: the program takes no notice of it.
     parser.parse(arguments);
-    const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
-    if (!helpAsked && !parser.isSet(version))
+    if (!parser.isSet(help) && !parser.isSet(version))
         return;
     nameProgram();
     // The parser prints through the application object; one without a display serves it.

@@ -1,4 +1,6 @@
 #include "CommandLine.h"
+#include "DisplayStart.h"
+#include "FirstInstance.h"
 #include "Program.h"
 #include "forms/Runtime.h"
 
@@ -7,7 +9,10 @@
 int main(int argc, char* argv[]) {
     forms::prepareProcess();
     answerHelpOrVersion(argc, argv);
-    QApplication application(argc, argv);
-    prepareApplication(application);
+    const auto application = openDisplay(argc, argv);
+    const FirstInstance first;
+    if (first.raisedTheFirst())
+        return 0;
+    prepareApplication(*application);
     return runProgram();
 }

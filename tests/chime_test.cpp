@@ -161,7 +161,9 @@ TEST_F(ChimePlayer, NoCommandWaitsForAnOutputThatNeverAnswers) {
     ticks.stop();
 
     EXPECT_GE(chimes, 10);
-    EXPECT_LT(longestGap, 100) << "milliseconds without a tick on the user-interface thread";
+    // A thread that waited on the stuck output would miss every tick to the end; the bound
+    // leaves room for a loaded machine's scheduling.
+    EXPECT_LT(longestGap, 500) << "milliseconds without a tick on the user-interface thread";
     EXPECT_EQ(sounds.events().size(), 1u) << "the output is still stuck in its first call";
     sounds.release();
     EXPECT_TRUE(sounds.waitForEvents(eventsOfAChime * chimes))

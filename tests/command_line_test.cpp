@@ -1,6 +1,7 @@
 // The installed command answers --help and --version as programs on this desktop do: with no
 // display at all, status 0 and before any window or platform plugin is touched. Other arguments
-// change nothing, and Qt's own options still reach Qt.
+// change nothing, and Qt's own options still reach Qt. Started where no display can be opened,
+// it says so in one line and ends with status 1.
 #include "support/CaseNames.h"
 
 #include <QProcess>
@@ -27,14 +28,21 @@ struct AnswerCase {
     const char* expected; // a pattern the whole output must match
 };
 
+// Every option the help names is one the program answers.
+constexpr const char* helpText = "Usage: \\S*porutemika \\[options\\]\n"
+                                 "Coin toss experiment for a first lesson in probability.\n\n"
+                                 "Options:\n"
+                                 "  -h, --help +Displays help on commandline options.\n"
+                                 "  -v, --version +Displays version information.\n";
+
 const AnswerCase answers[] = {
     {"Version", {"--version"}, "porutemika " PORUTEMIKA_VERSION "\n"},
     {"ShortVersion", {"-v"}, "porutemika " PORUTEMIKA_VERSION "\n"},
     {"VersionAmongOthers",
      {"--not-an-option", "-platform", "xcb", "--version"},
      "porutemika " PORUTEMIKA_VERSION "\n"},
-    {"Help", {"--help"}, "Usage: \\S*porutemika \\[options\\]\n.*-h, --help.*-v, --version.*"},
-    {"ShortHelp", {"-h"}, "Usage: \\S*porutemika \\[options\\]\n.*-v, --version.*"},
+    {"Help", {"--help"}, helpText},
+    {"ShortHelp", {"-h"}, helpText},
 };
 
 namespace {
@@ -82,3 +90,54 @@ TEST(CommandLine, OtherArgumentsChangeNothingAndQtsOwnOptionsStillWork) {
     EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended by our signal alone";
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }
+
+struct NoDisplayCase {
+    const char* name;
+    QStringList variables; // NAME=value, set on top of no display at all
+    QStringList arguments;
+    const char* expected; // the variables as the one line names them
+};
+
+const NoDisplayCase noDisplays[] = {
+    {"NoneNamed", {}, {}, "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set"},
+    {"XDisplayThatIsNotThere",
+     {"DISPLAY=:4711"},
+     {},
+     "DISPLAY=:4711, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set"},
+    {"XAskedForWithNoDisplay",
+     {"QT_QPA_PLATFORM=xcb"},
+     {},
+     "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM=xcb"},
+    {"XAskedForOnTheCommandLine",
+     {},
+     {"-platform", "xcb"},
+     "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set"},
+};
+
+namespace {
+
+class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
+
+} // namespace
+
+TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
+    const NoDisplayCase& start = GetParam();
+    QProcessEnvironment environment = withoutDisplay();
+    for (const QString& variable : start.variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROGRAM), start.arguments);
+    ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end";
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    SCOPED_TRACE("errors:\n" + err.toStdString());
+
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no abort";
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(err, QStringLiteral("porutemika: no display found (%1)\n")
+                       .arg(QString::fromUtf8(start.expected)));
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoDisplay, testing::ValuesIn(noDisplays),
+                         [](const auto& info) { return std::string(info.param.name); });

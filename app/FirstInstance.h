@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+
+// One set of windows per user and desktop: a second start on the same display asks the first,
+// through a local socket in the user's runtime folder, to bring its windows to the front, and
+// then has nothing more to do. Where no first start answers (none runs, it crashed, it belongs to
+// another user, whose runtime folder is another), this start becomes the first. Platforms with
+// no display of their own (offscreen) start every time.
+class FirstInstance {
+  public:
+    // Needs the application object: the platform decides which display the windows share.
+    FirstInstance();
+    ~FirstInstance();
+    FirstInstance(const FirstInstance&) = delete;
+    FirstInstance& operator=(const FirstInstance&) = delete;
+
+    // True when a first start answered and has raised its windows.
+    bool raisedTheFirst() const { return raised_; }
+
+  private:
+    bool askTheFirst();
+    void answerLaterStarts();
+
+    QString name_;
+    bool raised_ = false;
+    std::unique_ptr<QLocalServer> server_;
+};
