@@ -190,7 +190,7 @@ class PaintedRun : public RunControl {
 
     // The frames of a running experiment, enough of them to tell shares by.
     Frames watchRun() {
-        const Frames frames =
+        Frames frames =
             screen->watchFrames(60000, [](const Frames& seen) { return seen.size() >= 80; });
         EXPECT_GE(frames.size(), 80u) << "the run goes on painting";
         return frames;
@@ -200,7 +200,7 @@ class PaintedRun : public RunControl {
     // none.
     Frames watchStopped() {
         const int total = form().goukei.value();
-        const Frames frames = screen->watchFrames(500, [](const Frames&) { return false; });
+        Frames frames = screen->watchFrames(500, [](const Frames&) { return false; });
         EXPECT_EQ(form().goukei.value(), total) << "no trial after the stop";
         EXPECT_LE(frames.size(), 2u) << "the coins stand still after the stop";
         return frames;
