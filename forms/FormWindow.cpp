@@ -24,7 +24,7 @@ void FormWindow::paintFrame() {
     nextFrame_.stop();
     lastFrame_ = DisplayClock::current().now();
     // The ticks first: a frame that painted before them would show what they are about to
-    // change, and the next trial would change it again before the next frame.
+    // change, and the next handler might change it again before the next frame shows it.
     for (Component* component : form_.components())
         if (auto* timer = dynamic_cast<Timer*>(component))
             timer->tickWithFrame();
