@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/ManualClock.h"
 #include "support/ProgramFixture.h"
 
