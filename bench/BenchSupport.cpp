@@ -44,9 +44,20 @@ double peakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+namespace {
+
+long threadSleeps() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+} // namespace
+
 RunCost runExperimentFor(double seconds) {
     Form1& form = mainWindow();
     const double cpuBefore = processCpuSeconds();
+    const long sleepsBefore = threadSleeps();
     const auto start = Clock::now();
     forms::dispatch([&] { form.Command1_Click(); });
     QTimer::singleShot(static_cast<int>(seconds * 1000), QCoreApplication::instance(), [&] {
@@ -56,7 +67,8 @@ RunCost runExperimentFor(double seconds) {
         });
     });
     forms::runEventLoop();
-    return {millisecondsSince(start) / 1000.0, processCpuSeconds() - cpuBefore};
+    return {millisecondsSince(start) / 1000.0, processCpuSeconds() - cpuBefore,
+            threadSleeps() - sleepsBefore};
 }
 
 } // namespace bench

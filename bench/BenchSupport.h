@@ -30,10 +30,12 @@ inline qint64 monotonicNanoseconds() {
         .count();
 }
 
-// The wall time of a run of the experiment and the process's CPU time over it.
+// The wall time of a run of the experiment, the process's CPU time over it, and how often the
+// user-interface thread went to sleep and was woken again (its voluntary context switches).
 struct RunCost {
     double seconds = 0;
     double cpuSeconds = 0;
+    long wakeUps = 0;
 };
 // Starts the experiment with 実験開始 on the shown main window, stops it with 実験停止 after the
 // given seconds and ends the program's event loop.

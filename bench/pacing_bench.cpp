@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     auto load = underLoad ? startLoad(application.applicationFilePath())
                           : std::vector<std::unique_ptr<QProcess>>{};
     // A run of 20 seconds stays below the limit: at most 2000 trials, about 500 an outcome.
-    const auto [seconds, cpu] = bench::runExperimentFor(runSeconds);
+    const auto [seconds, cpu, wakeUps] = bench::runExperimentFor(runSeconds);
     for (auto& process : load) {
         process->kill();
         process->waitForFinished();
@@ -101,9 +101,14 @@ int main(int argc, char* argv[]) {
     bench::printRow(
         QStringLiteral("Pacing ticks more than 5 ms late") + suffix, QStringLiteral("—"),
         QStringLiteral("%1 of %2").arg(counter.latePacingTicks).arg(counter.pacingTicks));
-    if (!underLoad)
+    bench::printRow(QStringLiteral("Wake-ups of the user-interface thread per second") + suffix,
+                    QStringLiteral("—"), QString::number(wakeUps / seconds, 'f', 1));
+    if (!underLoad) {
         bench::printRow(QStringLiteral("CPU while running (share of one core)"),
                         QStringLiteral("≤ 3 %"),
                         QString::number(100.0 * cpu / seconds, 'f', 2) + QStringLiteral(" %"));
+        bench::printRow(QStringLiteral("CPU per trial"), QStringLiteral("—"),
+                        QString::number(1000.0 * cpu / trials, 'f', 3) + QStringLiteral(" ms"));
+    }
     return 0;
 }

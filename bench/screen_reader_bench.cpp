@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
     Windows windows;
     forms::dispatch([] { mainWindow().Show(); });
     noticesSent = 0;
-    const auto [seconds, cpu] = bench::runExperimentFor(runSeconds);
+    const bench::RunCost cost = bench::runExperimentFor(runSeconds);
+    const double seconds = cost.seconds;
 
     const QString bridge =
         on ? QStringLiteral("accessibility on") : QStringLiteral("accessibility off");
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     bench::printRow(QStringLiteral("CPU while running, %1 (share of one core)").arg(bridge),
-                    QStringLiteral("—"), QString::number(100.0 * cpu / seconds, 'f', 2) + " %");
+                    QStringLiteral("—"),
+                    QString::number(100.0 * cost.cpuSeconds / seconds, 'f', 2) + " %");
     return 0;
 }

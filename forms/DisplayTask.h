@@ -22,9 +22,10 @@ class DisplayTask : public QObject {
     void start(qint64 dueMs, int slackMs);
     void stop() { latest_.stop(); }
     bool isActive() const { return latest_.isActive(); }
+    // Runs the work now if it has fallen due; the program's next sleep does the same.
+    void runIfDue();
 
   private:
-    void runIfDue();
     void run();
 
     std::function<void()> work_;

@@ -35,7 +35,7 @@ Form::~Form() {
     delete window_.data();
 }
 
-QWidget* Form::window() const {
+FormWindow* Form::window() const {
     return window_.data();
 }
 

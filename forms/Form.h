@@ -27,7 +27,7 @@ class Form {
     void Unload();
 
     bool isLoaded() const { return window_ != nullptr; }
-    QWidget* window() const;
+    FormWindow* window() const;
     const FormDesign& design() const { return design_; }
     const std::vector<Component*>& components() const { return components_; }
 

@@ -2,34 +2,45 @@
 #include "DisplayFrame.h"
 #include "Form.h"
 #include "Line.h"
+#include "Timer.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPainter>
 
 namespace forms {
 
-FormWindow::FormWindow(Form& form)
-    : form_(form), deferredRepaint_(this, [this] { repaintNow(); }) {}
+FormWindow::FormWindow(Form& form) : form_(form), nextFrame_(this, [this] { paintFrame(); }) {}
 
-void FormWindow::repaintNow() {
+qint64 FormWindow::msToNextFrame() const {
+    return lastFrame_ ? displayFrameMs(*this) - msSince(*lastFrame_) : 0;
+}
+
+void FormWindow::requestFrame() {
+    if (!nextFrame_.isActive())
+        nextFrame_.start(msToNextFrame(), displaySlackMs(*this));
+}
+
+void FormWindow::paintFrame() {
+    nextFrame_.stop();
+    lastFrame_ = DisplayClock::current().now();
+    // The ticks first: a frame that painted before them would show what they are about to
+    // change, and the next handler might change it again before the next frame shows it.
+    for (Component* component : form_.components())
+        if (auto* timer = dynamic_cast<Timer*>(component))
+            timer->tickWithFrame();
     QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(this, &request);
+    QWidget::event(&request);
 }
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() != QEvent::UpdateRequest)
         return QWidget::event(event);
-    if (deferredRepaint_.isActive())
-        return true;
-    const qint64 wait = lastRepaint_ ? displayFrameMs(*this) - msSince(*lastRepaint_) : 0;
-    if (wait > 0) {
-        // The repaint manager posts no further request until this one is handled.
-        deferredRepaint_.start(static_cast<int>(wait), displaySlackMs(*this));
-        return true;
-    }
-    lastRepaint_ = DisplayClock::current().now();
-    return QWidget::event(event);
+    // The repaint manager posts no further request until the frame has painted this one.
+    if (nextFrame_.isActive() || msToNextFrame() > 0)
+        requestFrame();
+    else
+        paintFrame();
+    return true;
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

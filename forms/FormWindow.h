@@ -10,10 +10,18 @@ namespace forms {
 class Form;
 
 // The native window of a loaded form: paints the form's lines beneath its controls and hands
-// the title bar's close to the form. It repaints at most once a display frame (DisplayFrame.h).
+// the title bar's close to the form. It paints at most one frame a display frame
+// (DisplayFrame.h). A frame first ticks the form's animating timers whose tick has fallen due,
+// then paints: what the frame shows is what the handlers' timing says the screen shows then.
 class FormWindow : public QWidget {
   public:
     explicit FormWindow(Form& form);
+
+    // Another frame once a display frame has passed since the last one: an animating timer
+    // asks for it while it is enabled, whether or not anything else has changed.
+    void requestFrame();
+    // The frame that has fallen due, before a handler changes what it would show.
+    void paintFrameIfDue() { nextFrame_.runIfDue(); }
 
   protected:
     bool event(QEvent* event) override;
@@ -21,11 +29,12 @@ class FormWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void repaintNow();
+    qint64 msToNextFrame() const;
+    void paintFrame();
 
     Form& form_;
-    std::optional<DisplayClock::Time> lastRepaint_;
-    DisplayTask deferredRepaint_;
+    std::optional<DisplayClock::Time> lastFrame_;
+    DisplayTask nextFrame_;
 };
 
 } // namespace forms

@@ -34,7 +34,8 @@ void LabelBox::setText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
-    update();
+    // The border stays as it is painted: only the caption's area changes.
+    update(contentsRect());
     tellScreenReadersSoon(this, [this] { tellScreenReaders(this, QAccessible::NameChanged); });
 }
 

@@ -67,15 +67,30 @@ QString Format(Single value, QStringView pattern) {
         raise(ErrorNumber::InvalidProcedureCall);
 
     const auto places = static_cast<int>(decimals.size());
-    const double scale = std::pow(10.0, places);
+    long long scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
     // A single times at most 10^6 is exact in double, so the rounding sees the true value.
-    const double scaled = std::round(std::fabs(static_cast<double>(value)) * scale);
-    const auto units = static_cast<long long>(scaled);
-    const auto divisor = static_cast<long long>(scale);
-    QString text = QString::number(units / divisor);
+    const auto units = static_cast<long long>(
+        std::round(std::fabs(static_cast<double>(value)) * static_cast<double>(scale)));
+    // Written from the right into one buffer: every trial formats four shares.
+    std::array<char16_t, 32> text{};
+    auto at = text.size();
+    long long rest = units;
+    const auto digit = [&] {
+        text[--at] = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    };
+    for (int i = 0; i < places; ++i)
+        digit();
     if (places > 0)
-        text += u'.' + QString::number(units % divisor).rightJustified(places, u'0');
-    return (value < 0 && units != 0) ? u'-' + text : text;
+        text[--at] = u'.';
+    do
+        digit();
+    while (rest > 0);
+    if (value < 0 && units != 0)
+        text[--at] = u'-';
+    return QString::fromUtf16(text.data() + at, static_cast<qsizetype>(text.size() - at));
 }
 
 QRgb QBColor(Integer index) {

@@ -1,10 +1,8 @@
 #include "Timer.h"
-#include "DisplayFrame.h"
 #include "Form.h"
 #include "Runtime.h"
 
 #include <QWidget>
-#include <algorithm>
 
 namespace forms {
 
@@ -17,9 +15,7 @@ void Timer::holdTicks(bool held) {
 }
 
 void Timer::create(QWidget& window) {
-    if (design_.animates) {
-        frameTask_ = new DisplayTask(&window, [this] { deliver(); });
-    } else {
+    if (!design_.animates) {
         timer_ = new QTimer(&window);
         timer_->setTimerType(Qt::PreciseTimer);
         timer_->setInterval(design_.intervalMs);
@@ -30,40 +26,28 @@ void Timer::create(QWidget& window) {
 }
 
 void Timer::start() {
-    if (design_.animates)
-        startNextFrame();
-    else
+    if (!design_.animates) {
         timer_->start();
-}
-
-// An animating timer's next tick: a period after its last one, or after it was first enabled.
-// Enabled again, it keeps to those frames, so that a handler that pauses it while changing the
-// screen itself does not hold the animation back.
-void Timer::startNextFrame() {
-    if (!lastFrame_)
-        lastFrame_ = DisplayClock::current().now();
-    const QWidget& window = *form().window();
-    const qint64 period = std::max(design_.intervalMs, displayFrameMs(window));
-    frameTask_->start(period - msSince(*lastFrame_), displaySlackMs(window));
+        return;
+    }
+    animating_ = true;
+    periodStart_ = DisplayClock::current().now();
+    form().window()->requestFrame();
 }
 
 void Timer::destroy() {
     stop();
     timer_ = nullptr;
-    frameTask_ = nullptr;
 }
 
 void Timer::stop() {
-    if (frameTask_)
-        frameTask_->stop();
+    animating_ = false;
     if (timer_)
         timer_->stop();
 }
 
 bool Timer::isTicking() const {
-    if (frameTask_)
-        return frameTask_->isActive();
-    return timer_ && timer_->isActive();
+    return animating_ || (timer_ && timer_->isActive());
 }
 
 bool Timer::isEnabled() const {
@@ -79,27 +63,35 @@ void Timer::setEnabled(bool enabled) {
         start();
 }
 
-void Timer::deliver() {
-    if (design_.animates) {
-        lastFrame_ = DisplayClock::current().now();
-        startNextFrame();
+void Timer::tickWithFrame() {
+    if (!animating_)
+        return;
+    if (msSince(periodStart_) >= design_.intervalMs) {
+        periodStart_ = DisplayClock::current().now();
+        deliver();
     }
+    if (animating_ && form().window())
+        form().window()->requestFrame();
+}
+
+void Timer::deliver() {
     if (ticksHeld)
         return;
     if (running_) {
         dueMeanwhile_ = true;
         return;
     }
+    if (!design_.animates)
+        form().window()->paintFrameIfDue();
     running_ = true;
     dispatch([this] {
         if (tick_)
             tick_();
     });
     running_ = false;
-    if (dueMeanwhile_ && isTicking()) {
-        dueMeanwhile_ = false;
+    // An animating timer's missed tick comes with the next frame.
+    if (dueMeanwhile_ && timer_ && timer_->isActive())
         QTimer::singleShot(0, form().window(), [this] { deliver(); });
-    }
     dueMeanwhile_ = false;
 }
 

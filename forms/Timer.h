@@ -1,27 +1,28 @@
 #pragma once
 
 #include "Component.h"
-#include "DisplayTask.h"
+#include "DisplayClock.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <functional>
-#include <optional>
 
 namespace forms {
 
 struct TimerDesign {
     int intervalMs = 0;
     bool enabled = false;
-    // It only changes what the screen shows, so it ticks at most once a display frame, when the
-    // program is awake anyway (DisplayTask.h).
+    // It only changes what the screen shows, so it ticks with its window's frames, at most once
+    // a display frame, when the program is awake anyway (FormWindow.h).
     bool animates = false;
 };
 
-// A precise timer of a window. Enabling a disabled timer starts its period afresh, except that
-// an animating timer keeps to its frames: its next tick comes a frame after its last, however
-// often it was disabled and enabled in between. A tick that falls due while its own handler runs is
-// not delivered inside it; it comes once the handler has returned.
+// A precise timer of a window. Enabling a disabled timer starts its period afresh. An animating
+// timer ticks at the first frame of its window once its period has passed since it was enabled
+// or last ticked, just before that frame is painted. Any other timer's tick comes after the
+// frame that has fallen due, so that the frame shows the screen as it was before the tick. A
+// tick that falls due while its own handler runs is not delivered inside it; it comes once the
+// handler has returned.
 class Timer : public Component {
   public:
     Timer(Form& form, TimerDesign design) : Component(form), design_(design) {}
@@ -35,11 +36,13 @@ class Timer : public Component {
     // program delivers a tick.
     static void holdTicks(bool held);
 
+    // An animating timer's part of its window's frame.
+    void tickWithFrame();
+
   private:
     void create(QWidget& window) override;
     void destroy() override;
     void start();
-    void startNextFrame();
     void stop();
     // Whether it ticks, without loading its window.
     bool isTicking() const;
@@ -47,10 +50,10 @@ class Timer : public Component {
 
     TimerDesign design_;
     std::function<void()> tick_;
-    // An animating timer ticks through its frame task, any other through its precise timer.
+    // Any other than an animating timer ticks through its precise timer.
     QPointer<QTimer> timer_;
-    QPointer<DisplayTask> frameTask_;
-    std::optional<DisplayClock::Time> lastFrame_;
+    bool animating_ = false;
+    DisplayClock::Time periodStart_{};
     bool running_ = false;
     bool dueMeanwhile_ = false;
 };

@@ -51,18 +51,22 @@ TEST_F(GraphWindow, TheCanvasAndTheCloseButtonStandInTheirPlacesAndFocusOrder) {
     QWidget& canvas = *graph().Picture1.widget();
     EXPECT_EQ(button.geometry(), QRect(584, 0, 65, 25));
     EXPECT_EQ(button.text(), QStringLiteral("閉じる"));
-    EXPECT_EQ(button.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(button.font().pointSizeF(), 9);
     EXPECT_EQ(canvas.geometry(), QRect(8, 40, 633, 321));
     EXPECT_EQ(canvas.contentsRect(), QRect(2, 2, 629, 317)) << "the two-pixel sunken border";
-    // The canvas prints at the window's size in a narrow face, so that its labels keep clear of
-    // the axis.
-    EXPECT_TRUE(QFontInfo(canvas.font()).family().startsWith(QStringLiteral("Nimbus Sans Narrow")))
-        << "installed";
-    EXPECT_EQ(canvas.font().pointSizeF(), 9);
     EXPECT_EQ(graph().window()->focusWidget(), &canvas);
     QTest::keyClick(&canvas, Qt::Key_Tab);
     EXPECT_EQ(graph().window()->focusWidget(), &button) << "the close button is second";
+}
+
+TEST_F(GraphWindow, TheCanvasAndTheCloseButtonWriteInTheWindowsOneFont) {
+    pressGraphButton();
+    const QFont window = graph().window()->font();
+    EXPECT_EQ(graph().Command1.widget()->font(), window);
+    EXPECT_EQ(graph().Picture1.widget()->font(), window);
+    // At 9 points in a narrow face, so that the canvas's labels keep clear of the axis.
+    EXPECT_TRUE(QFontInfo(window).family().startsWith(QStringLiteral("Nimbus Sans Narrow")))
+        << "installed";
+    EXPECT_EQ(window.pointSizeF(), 9);
 }
 
 TEST_F(GraphWindow, TheSeparatorRunsAcrossTheTopBeneathTheCloseButton) {

@@ -5,8 +5,11 @@
 #include "forms/LabelBox.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -95,6 +98,30 @@ TEST_P(LabelBoxDrawing, MatchesQtsOwnLabel) {
     dressAlike(reference, c);
 
     EXPECT_EQ(rendering(box), rendering(reference));
+}
+
+// A caption changed on a shown window repaints only the area inside the border: the screen then
+// holds what a whole repaint of the box would draw, border and all.
+TEST_P(LabelBoxDrawing, AChangedCaptionReachesTheScreenWithItsBorderIntact) {
+    const Case& c = GetParam();
+    QWidget window;
+    window.resize(105, 25);
+    forms::LabelBox box(&window);
+    dressAlike(box, c);
+    box.setBorder(c.border);
+    box.setText(QStringLiteral("8888"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    box.setText(QString::fromUtf8(c.caption));
+    QCoreApplication::processEvents();
+
+    const QImage screen =
+        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != whole.size())
+        GTEST_SKIP() << "the platform hands back the window at another density than it paints";
+    EXPECT_EQ(screen, whole);
 }
 
 // Every text a count, a total or a share cell can show, against Qt's label.

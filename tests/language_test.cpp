@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{1.0f / 3, u"0.000", "0.333"},
                     FormatCase{2.0f / 3, u"0.000", "0.667"}, FormatCase{0.0625f, u"0.000", "0.063"},
                     FormatCase{0.9996f, u"0.000", "1.000"}, FormatCase{12.5f, u"0", "13"},
-                    FormatCase{-0.25f, u"0.00", "-0.25"}));
+                    FormatCase{-0.25f, u"0.00", "-0.25"}, FormatCase{-0.0004f, u"0.000", "0.000"},
+                    FormatCase{123.4567f, u"0.000", "123.457"},
+                    FormatCase{0.5f, u"0.000000", "0.500000"}, FormatCase{0.0f, u"0", "0"}));
 
 TEST(CStr, IsPlainDigits) {
     EXPECT_EQ(CStr(0), "0");

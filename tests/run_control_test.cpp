@@ -1,16 +1,16 @@
 #include "support/CaseNames.h"
+#include "support/PaintedCoins.h"
 #include "support/Phases.h"
 #include "support/ProgramFixture.h"
 
 #include "forms/Activation.h"
 
-#include <QAbstractEventDispatcher>
-#include <QEventLoop>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <functional>
-#include <set>
-#include <utility>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 using namespace Module1;
 
@@ -161,51 +161,109 @@ TEST_F(RunControl, ReloadingKeepsTheRecordAndEmptiesTheDisplays) {
     EXPECT_EQ(phaseOf(form()), ready);
 }
 
-// Whether coin 1 shows heads, and whether coin 2 does.
-using Faces = std::pair<bool, bool>;
-Faces facesOf(Form1& form) {
-    return {form.coin1[0].isVisible(), form.coin2[0].isVisible()};
+// A run on the real timers as the screen shows it. Every trial tosses both coins heads, so
+// opposite faces on the screen can only be the flicker's.
+class PaintedRun : public RunControl {
+  public:
+    using Frames = std::vector<PaintedCoins::Sample>;
+    using Face = PaintedCoins::Face;
+
+    void SetUp() override {
+        RunControl::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form().window()));
+        screen.emplace(form());
+        ASSERT_TRUE(screenShowsSoon(Face::Heads, Face::Tails))
+            << "the resting faces reach the screen";
+        scripted.draws().push(std::vector<float>(4000, 0.25f));
+        forms::Timer::holdTicks(false);
+    }
+
+    // Whether the screen comes to show these faces, waiting as long as a busy machine may take.
+    bool screenShowsSoon(Face coin1, Face coin2) {
+        return QTest::qWaitFor(
+            [&] {
+                const auto now = screen->sample();
+                return now.coin1 == coin1 && now.coin2 == coin2;
+            },
+            10000);
+    }
+
+    // The frames of a running experiment, enough of them to tell shares by.
+    Frames watchRun() {
+        Frames frames =
+            screen->watchFrames(60000, [](const Frames& seen) { return seen.size() >= 80; });
+        EXPECT_GE(frames.size(), 80u) << "the run goes on painting";
+        return frames;
+    }
+
+    // The frames after a stop: the one on the screen, perhaps one the stop left pending, then
+    // none.
+    Frames watchStopped() {
+        const int total = form().goukei.value();
+        Frames frames = screen->watchFrames(500, [](const Frames&) { return false; });
+        EXPECT_EQ(form().goukei.value(), total) << "no trial after the stop";
+        EXPECT_LE(frames.size(), 2u) << "the coins stand still after the stop";
+        return frames;
+    }
+
+    std::optional<PaintedCoins> screen;
+};
+
+double shareWithOppositeFaces(const PaintedRun::Frames& frames) {
+    const auto opposite = std::count_if(frames.begin(), frames.end(),
+                                        [](const auto& frame) { return frame.facesOpposite(); });
+    return static_cast<double>(opposite) / static_cast<double>(frames.size());
 }
 
-// Runs the event loop as the program does, for up to limitMs, and notes the faces the main
-// window leaves on the screen each time the program goes to sleep: what the learner sees until
-// it wakes again. It stops early once `enough` holds of the faces seen.
-std::set<Faces> watchFaces(Form1& form, int limitMs,
-                           const std::function<bool(const std::set<Faces>&)>& enough) {
-    std::set<Faces> seen;
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     &loop, [&] {
-                         seen.insert(facesOf(form));
-                         if (enough(seen))
-                             loop.quit();
-                     });
-    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return seen;
+// Of each two flicker frames in a row (a trial's own faces may come between them), the share
+// whose faces differ.
+double shareOfFlickerFramesSwapped(const PaintedRun::Frames& frames) {
+    std::vector<PaintedCoins::Sample> flicker;
+    std::copy_if(frames.begin(), frames.end(), std::back_inserter(flicker),
+                 [](const auto& frame) { return frame.facesOpposite(); });
+    int swapped = 0;
+    for (std::size_t i = 1; i < flicker.size(); ++i)
+        swapped += flicker[i].sameFaces(flicker[i - 1]) ? 0 : 1;
+    return flicker.size() < 2 ? 0.0 : swapped / static_cast<double>(flicker.size() - 1);
 }
 
-TEST_F(RunControl, RealTimersRunTrialsAndFlickerUntilStopped) {
-    // Every trial shows both coins heads; only the flicker shows a coin's tails, first coin 2's,
-    // then coin 1's.
-    scripted.draws().push(std::vector<float>(4000, 0.25f));
-    const Faces flickerFirst{true, false}, flickerSecond{false, true};
-    forms::Timer::holdTicks(false);
-    click(form().Command1);
-    const auto seen = watchFaces(form(), 10000, [&](const std::set<Faces>& faces) {
-        return form().goukei.value() >= 5 && faces.count(flickerFirst) &&
-               faces.count(flickerSecond);
+bool everyCoinTold(const PaintedRun::Frames& frames) {
+    return std::none_of(frames.begin(), frames.end(), [](const auto& frame) {
+        return frame.coin1 == PaintedCoins::Face::Neither ||
+               frame.coin2 == PaintedCoins::Face::Neither;
     });
-    ASSERT_GE(form().goukei.value(), 5);
-    EXPECT_TRUE(seen.count(flickerFirst) && seen.count(flickerSecond))
-        << "the coins swap between the trials";
+}
+
+TEST_F(PaintedRun, BetweenTrialsTheCoinsShowOppositeFacesAndSwapThemUntilAStop) {
+    click(form().Command1);
+    const Frames running = watchRun();
+    ASSERT_TRUE(everyCoinTold(running)) << "each coin shows one of its pictures whole";
+    // A trial's faces stay only until the first flicker tick after it, 3 ms of every 10.
+    EXPECT_GE(shareWithOppositeFaces(running), 0.7);
+    EXPECT_GE(shareOfFlickerFramesSwapped(running), 0.9);
+
     click(form().Command3);
     const int total = form().goukei.value();
     EXPECT_EQ(kaisuu1.value(), total);
     EXPECT_EQ(form().dosuu1.caption().toInt(), total);
+    EXPECT_TRUE(everyCoinTold(watchStopped()));
+}
 
-    const Faces atStop = facesOf(form());
-    const auto afterStop = watchFaces(form(), 50, [](const auto&) { return false; });
-    EXPECT_EQ(form().goukei.value(), total) << "no trial after the stop";
-    EXPECT_EQ(afterStop, std::set{atStop}) << "no flicker after the stop";
+TEST_F(PaintedRun, AStopHandledDuringATrialLeavesThatTrialsFacesStill) {
+    // The stop's click waits in the queue until the trial lets pending events run.
+    bool stopInTheNextTrial = false;
+    form().Timer2.onTimer([&] {
+        if (stopInTheNextTrial)
+            QTimer::singleShot(0, form().window(), [&] {
+                static_cast<QPushButton*>(form().Command3.widget())->click();
+            });
+        form().Timer2_Timer();
+    });
+    click(form().Command1);
+    watchRun();
+    stopInTheNextTrial = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().Timer2.isEnabled(); }, 10000));
+    EXPECT_TRUE(screenShowsSoon(Face::Heads, Face::Heads))
+        << "the trial's own faces reach the screen";
+    watchStopped();
 }

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/ManualClock.h"
 #include "support/ProgramFixture.h"
 
@@ -44,13 +45,23 @@ class SlowTickForm : public forms::Form {
 // milliseconds of the test's clock.
 class AnimationForm : public forms::Form {
   public:
-    AnimationForm(const ManualClock& clock, int periodMs)
+    AnimationForm(ManualClock& clock, int periodMs, bool enabled = true)
         : Form({QStringLiteral("animation"), {0, 0, 1500, 1500}}),
-          timer(*this, {.intervalMs = periodMs, .enabled = true, .animates = true}) {
-        timer.onTimer([this, &clock] { tickTimes.push_back(clock.nowMs()); });
+          timer(*this, {.intervalMs = periodMs, .enabled = enabled, .animates = true}),
+          clock_(clock) {
+        timer.onTimer([this] { tickTimes.push_back(clock_.nowMs()); });
+    }
+    // Shows the window and lets it paint its first frame, then starts the animation.
+    void showThenAnimate() {
+        forms::dispatch([this] { Show(); });
+        clock_.wakeUp();
+        forms::dispatch([this] { timer.setEnabled(true); });
     }
     forms::Timer timer;
     std::vector<qint64> tickTimes;
+
+  private:
+    ManualClock& clock_;
 };
 
 // The times, in milliseconds of the test's clock, of `count` frames after startMs.
@@ -174,33 +185,47 @@ TEST_F(Runtime, AnAnimatingTimerTicksOnceAFrameOfTheScreen) {
     const int frameMs = forms::displayFrameMs(*window.window());
     ASSERT_GT(frameMs, 1);
     runBusyFor(clock, 10 * frameMs);
-    EXPECT_EQ(window.tickTimes, framesAfter(0, frameMs, 10)) << "once a frame, not every 1 ms";
-
-    // Enabled afresh right after a tick, it still waits for the next frame.
-    forms::dispatch([&] {
-        window.timer.setEnabled(false);
-        window.timer.setEnabled(true);
-    });
-    window.tickTimes.clear();
-    runBusyFor(clock, frameMs);
-    EXPECT_EQ(window.tickTimes, framesAfter(10 * frameMs, frameMs, 1));
+    // The window's first frame comes a millisecond in, at the first wake-up after the load.
+    EXPECT_EQ(window.tickTimes, framesAfter(1 - frameMs, frameMs, 10))
+        << "once a frame, not every 1 ms";
 }
 
-TEST_F(Runtime, AnAnimatingTimerPausedMoreOftenThanItsFramesStillTicksEveryFrame) {
-    AnimationForm window(clock, 3);
-    forms::dispatch([&] { window.Show(); });
+struct PauseCase {
+    const char* name;
+    int pauseEveryMs;
+    std::vector<int> ticksAtFrames;
+};
+
+class AnimationPaused : public Runtime, public testing::WithParamInterface<PauseCase> {};
+
+// Paused as each trial pauses the coins' flicker: a frame ticks the animation only once its
+// period of 3 ms has passed since the last pause, so the frame never shows the animation's
+// change sooner after a pause than the timer's own timing allows.
+TEST_P(AnimationPaused, TicksAtAFrameOnlyOnceItsPeriodHasPassedSinceItWasEnabled) {
+    AnimationForm window(clock, 3, false);
+    window.showThenAnimate();
     const int frameMs = forms::displayFrameMs(*window.window());
     int ms = 0;
-    // Paused every 5 ms, as each trial pauses the coins' flicker.
     runBusyFor(clock, 3 * frameMs, [&] {
-        if (++ms % 5 == 0)
+        if (++ms % GetParam().pauseEveryMs == 0)
             forms::dispatch([&] {
                 window.timer.setEnabled(false);
                 window.timer.setEnabled(true);
             });
     });
-    EXPECT_EQ(window.tickTimes, framesAfter(0, frameMs, 3));
+    std::vector<qint64> expected;
+    for (int frame : GetParam().ticksAtFrames)
+        expected.push_back(qint64{frame} * frameMs);
+    EXPECT_EQ(window.tickTimes, expected);
 }
+
+// With frames of 33 ms: paused every 10 ms, the last pause before each frame is 3 ms or more
+// before it; every 5 ms, only 1 ms before the second frame; every 2 ms, always less than 3 ms.
+INSTANTIATE_TEST_SUITE_P(Table, AnimationPaused,
+                         testing::Values(PauseCase{"Every10Ms", 10, {1, 2, 3}},
+                                         PauseCase{"Every5Ms", 5, {1, 3}},
+                                         PauseCase{"Every2Ms", 2, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Runtime, AnAnimatingTimerWakesTheProgramItselfWhenNothingElseDoes) {
     AnimationForm window(clock, 1);
@@ -208,7 +233,8 @@ TEST_F(Runtime, AnAnimatingTimerWakesTheProgramItselfWhenNothingElseDoes) {
     const int frameMs = forms::displayFrameMs(*window.window());
     const int slackMs = forms::displaySlackMs(*window.window());
     clock.advanceMs(3 * (frameMs + slackMs));
-    EXPECT_EQ(window.tickTimes, framesAfter(0, frameMs + slackMs, 3))
+    // The first frame was due at the load; each one after it a frame after the one before.
+    EXPECT_EQ(window.tickTimes, framesAfter(slackMs - frameMs - slackMs, frameMs + slackMs, 3))
         << "each tick its slack after its frame";
 }
 
@@ -219,13 +245,13 @@ class PaintWatcher : public QObject {
         label.installEventFilter(this);
     }
     std::vector<qint64> paintTimes;
-    QString painted;
+    std::vector<QString> painted;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             paintTimes.push_back(clock_.nowMs());
-            painted = label_.text();
+            painted.push_back(label_.text());
         }
         return false;
     }
@@ -254,7 +280,30 @@ TEST_F(Runtime, AWindowRepaintsOnceADisplayFrameAndShowsTheLastChange) {
 
     // The first change, after a frame without one, shows at once; the others once a frame.
     EXPECT_EQ(watcher.paintTimes, framesAfter(firstChange - frameMs, frameMs, 11));
-    EXPECT_EQ(watcher.painted, last) << "the last change reaches the screen";
+    ASSERT_FALSE(watcher.painted.empty());
+    EXPECT_EQ(watcher.painted.back(), last) << "the last change reaches the screen";
+}
+
+TEST_F(Runtime, AFrameTicksTheAnimationBeforeItPaints) {
+    AnimationForm window(clock, 1, false);
+    window.Load();
+    auto* label = new QLabel(window.window());
+    label->show();
+    window.timer.onTimer([&] {
+        window.tickTimes.push_back(clock.nowMs());
+        label->setText(QString::number(window.tickTimes.size()));
+    });
+    const PaintWatcher watcher(*label, clock);
+    window.showThenAnimate();
+    const int frameMs = forms::displayFrameMs(*window.window());
+    runBusyFor(clock, 5 * frameMs);
+
+    ASSERT_EQ(window.tickTimes.size(), 5u);
+    EXPECT_EQ(watcher.paintTimes, framesAfter(-frameMs, frameMs, 6))
+        << "the first frame, then each tick painted in its own frame";
+    EXPECT_EQ(window.tickTimes, framesAfter(0, frameMs, 5));
+    EXPECT_EQ(watcher.painted, (std::vector<QString>{"", "1", "2", "3", "4", "5"}))
+        << "a frame shows the tick it came with, not the one before";
 }
 
 TEST_F(Runtime, EndClosesEveryWindowAndRefusesHandlers) {

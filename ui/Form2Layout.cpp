@@ -14,9 +14,8 @@ using Role = forms::Colour::Role;
 
 namespace {
 
-// The canvas prints at the window's 9 points in a narrow face, so that the share labels, set 40
-// units left of the axis, end clear of it and of the share ticks 5 units before it.
-const TextStyle canvas{{narrowSans, 9, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
+// The canvas prints in the window's font.
+const TextStyle canvas{{}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
 const TextStyle legend{{msPGothic, 12, 700},
                        {},
                        Colour::system(Role::WindowBackground),
@@ -86,9 +85,11 @@ std::vector<ControlDesign> makeLayout(const forms::FormDesign& window) {
 } // namespace
 
 const forms::LayoutTable& form2Layout() {
-    // The close button has no font of its own: it uses the window's, ＭＳ Ｐゴシック at 9 points.
+    // The close button and the canvas have no font of their own: they use the window's, 9 points
+    // in a narrow face, so that the share labels, set 40 units left of the axis, end clear of it
+    // and of the share ticks 5 units before it.
     static const forms::FormDesign window{
-        QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {msPGothic, 9, 400}};
+        QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {narrowSans, 9, 400}};
     static const forms::LayoutTable table{window, makeLayout(window)};
     return table;
 }
