@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace forms {
 
@@ -20,14 +21,26 @@ void FormWindow::requestFrame() {
         nextFrame_.start(msToNextFrame(), displaySlackMs(*this));
 }
 
+// The moment a frame shows: when it fell due, a display frame after the last one. The program
+// paints it at its next wake-up, often a pacing tick some milliseconds later; what the screen
+// shows at the due moment is what this frame must show, or every frame would show the moment just
+// before a trial and never the trial's own faces. After a pause the frames start again from now.
+DisplayClock::Time FormWindow::frameMoment() const {
+    const DisplayClock::Time now = DisplayClock::current().now();
+    if (!lastFrame_)
+        return now;
+    const DisplayClock::Time due = *lastFrame_ + std::chrono::milliseconds(displayFrameMs(*this));
+    return now - due < std::chrono::milliseconds(displayFrameMs(*this)) ? std::min(due, now) : now;
+}
+
 void FormWindow::paintFrame() {
     nextFrame_.stop();
-    lastFrame_ = DisplayClock::current().now();
+    lastFrame_ = frameMoment();
     // The ticks first: a frame that painted before them would show what they are about to
     // change, and the next handler might change it again before the next frame shows it.
     for (Component* component : form_.components())
         if (auto* timer = dynamic_cast<Timer*>(component))
-            timer->tickWithFrame();
+            timer->tickWithFrame(*lastFrame_);
     QEvent request(QEvent::UpdateRequest);
     QWidget::event(&request);
 }

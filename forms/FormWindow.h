@@ -30,6 +30,7 @@ class FormWindow : public QWidget {
 
   private:
     qint64 msToNextFrame() const;
+    DisplayClock::Time frameMoment() const;
     void paintFrame();
 
     Form& form_;

@@ -63,11 +63,11 @@ void Timer::setEnabled(bool enabled) {
         start();
 }
 
-void Timer::tickWithFrame() {
+void Timer::tickWithFrame(DisplayClock::Time moment) {
     if (!animating_)
         return;
-    if (msSince(periodStart_) >= design_.intervalMs) {
-        periodStart_ = DisplayClock::current().now();
+    if (moment - periodStart_ >= std::chrono::milliseconds(design_.intervalMs)) {
+        periodStart_ = moment;
         deliver();
     }
     if (animating_ && form().window())

@@ -36,8 +36,9 @@ class Timer : public Component {
     // program delivers a tick.
     static void holdTicks(bool held);
 
-    // An animating timer's part of its window's frame.
-    void tickWithFrame();
+    // An animating timer's part of its window's frame, which shows the screen at the given moment:
+    // it ticks if its period has passed by then.
+    void tickWithFrame(DisplayClock::Time moment);
 
   private:
     void create(QWidget& window) override;

@@ -233,9 +233,13 @@ TEST_F(Runtime, AnAnimatingTimerWakesTheProgramItselfWhenNothingElseDoes) {
     const int frameMs = forms::displayFrameMs(*window.window());
     const int slackMs = forms::displaySlackMs(*window.window());
     clock.advanceMs(3 * (frameMs + slackMs));
-    // The first frame was due at the load; each one after it a frame after the one before.
-    EXPECT_EQ(window.tickTimes, framesAfter(slackMs - frameMs - slackMs, frameMs + slackMs, 3))
-        << "each tick its slack after its frame";
+    // The first frame was due at the load and came its slack later; each one after it is due a
+    // frame after the one before was due, and comes its slack later: the frames keep the
+    // display's pace however late the program paints them.
+    std::vector<qint64> expected{slackMs};
+    for (qint64 due : framesAfter(slackMs, frameMs, 3))
+        expected.push_back(due + slackMs);
+    EXPECT_EQ(window.tickTimes, expected) << "each tick its slack after its frame";
 }
 
 // Notes when a label was painted, in milliseconds of the test's clock, and what it showed.
@@ -278,8 +282,12 @@ TEST_F(Runtime, AWindowRepaintsOnceADisplayFrameAndShowsTheLastChange) {
     const QString last = label->text();
     runBusyFor(clock, 2 * frameMs);
 
-    // The first change, after a frame without one, shows at once; the others once a frame.
-    EXPECT_EQ(watcher.paintTimes, framesAfter(firstChange - frameMs, frameMs, 11));
+    // The first change, after a frame without one, shows at once, in the frame that fell due a
+    // millisecond before; the others once a frame after that one.
+    std::vector<qint64> expected{firstChange};
+    for (qint64 due : framesAfter(firstChange - 1, frameMs, 10))
+        expected.push_back(due);
+    EXPECT_EQ(watcher.paintTimes, expected);
     ASSERT_FALSE(watcher.painted.empty());
     EXPECT_EQ(watcher.painted.back(), last) << "the last change reaches the screen";
 }
