@@ -10,7 +10,9 @@
 namespace forms {
 
 FormWindow::FormWindow(Form& form)
-    : form_(form), deferredRepaint_(this, [this] { repaintNow(); }) {}
+    : form_(form), deferredRepaint_(this, [this] { repaintNow(); }), announcer_(this) {
+    makeWindowsAccessible();
+}
 
 void FormWindow::repaintNow() {
     QEvent request(QEvent::UpdateRequest);
