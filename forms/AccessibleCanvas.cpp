@@ -25,7 +25,7 @@ QAccessible::Role AccessibleCanvas::role() const {
 }
 
 QString AccessibleCanvas::text(QAccessible::Text kind) const {
-    const QString text = AccessibleControl::text(kind);
+    QString text = AccessibleControl::text(kind);
     const QString description = widget()->accessibleDescription();
     if (kind != QAccessible::Name || description.isEmpty())
         return text;

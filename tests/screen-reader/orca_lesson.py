@@ -14,6 +14,8 @@ import subprocess
 import sys
 import time
 
+from help_text import HELP_LINES
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIPPED = 77
 # Orca is slow to start and to speak on a loaded machine; these bound waits, never speed.
@@ -111,10 +113,14 @@ class Orca:
         """Everything spoken, one utterance an entry, from the given one on."""
         try:
             with open(self.log_path, encoding="utf-8", errors="replace") as log:
-                spoken = re.findall(r"SPEECH OUTPUT: '(.*?)'\s*(?:[\[{].*)?$", log.read(),
-                                    re.MULTILINE)
+                # An utterance may hold line breaks; it ends at a quote closing its line, or
+                # followed by the voice it was spoken in.
+                spoken = re.findall(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[?\{[^\n]*)?\n", log.read(),
+                                    re.DOTALL)
         except FileNotFoundError:
             spoken = []
+        # The log indents every line of an utterance after its first.
+        spoken = [re.sub(r"\n {18}", "\n", utterance) for utterance in spoken]
         return spoken[self.read if since is None else since:]
 
     def hear(self, what, pattern, seconds=SPEAK_S):
@@ -174,6 +180,9 @@ def main():
             lesson(orca, desktop, program)
         finally:
             print("Orca said:", orca.utterances(0))
+            # Kept where asked, to see why Orca said what it said.
+            if os.environ.get("ORCA_LESSON_LOG"):
+                shutil.copy(orca.log_path, os.environ["ORCA_LESSON_LOG"])
     finally:
         desktop.end()
     print("PASS")
@@ -229,11 +238,16 @@ def lesson(orca, desktop, program):
     tab_to(orca, "実験開始")
     key("space")
     orca.hear("the run to the limit starts", r"^notification 実験を開始しました")
+    run_began, heard_before = time.monotonic(), orca.read
     limit = orca.hear("the run stops at the limit",
                       rf"^notification {OUTCOME}が1000回を超えたので、実験を終わりました。"
                       r"実験回数 (\d+)", seconds=RUN_TO_LIMIT_S)
     if int(limit.group(2)) < 1001:
         sys.exit(f"FAIL: the run stopped at {limit.group(2)} trials")
+    # What a learner hears while the run goes on, as a figure: its end's announcement aside.
+    during = orca.read - heard_before - 1
+    print(f"[figure] Orca's utterances during a run of {limit.group(2)} trials: {during}, "
+          f"{during / (time.monotonic() - run_began):.2f} a second")
 
     tab_to(orca, "グラフ表示")
     key("space")
@@ -253,6 +267,16 @@ def lesson(orca, desktop, program):
     orca.hear("the help window", r"^ ポルテミカ＿ヘルプ（設問と操作方法） frame")
     orca_key("KP_Enter")
     orca.hear("the help window's title", r"^ ポルテミカ＿ヘルプ（設問と操作方法）$")
+    # Flat review, from the close button's line down through the text and back up a line.
+    key("KP_Up")
+    orca.hear("the help window's first line", r"^閉じる$")
+    key("KP_Page_Up")
+    orca.hear("the help text's first line, empty", r"^blank$| label\.$")
+    for line in HELP_LINES[1:4]:
+        key("KP_Page_Up")
+        orca.hear("the next line of help", "^" + re.escape(line) + r"\n?$")
+    key("KP_Home")
+    orca.hear("the help line above again", "^" + re.escape(HELP_LINES[2]) + r"\n?$")
     key("alt+F4")
     orca.hear("the main window again", r"^ ポルテミカ frame")
     orca.hear("the focus in the main window loaded anew", r"push button")
