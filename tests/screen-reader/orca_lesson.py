@@ -153,11 +153,18 @@ def orca_key(name):
     subprocess.run(["xdotool", "keydown", "Insert", "key", name, "keyup", "Insert"], check=True)
 
 
+def tab(orca, what):
+    """The button Tab takes the focus to: the first one Orca names after echoing the key, so
+    that a late word about an earlier focus is not taken for it."""
+    key("Tab")
+    orca.hear("Tab's echo", r"^tab $")
+    return orca.hear(what, r"^(\S+) push button").group(1)
+
+
 def tab_to(orca, button):
     """Tabs until the focus is on the button, as a learner listens for it."""
     for _ in range(8):
-        key("Tab")
-        if orca.hear(f"Tab towards {button}", r"^(\S+) push button").group(1) == button:
+        if tab(orca, f"Tab towards {button}") == button:
             return
     sys.exit(f"FAIL: {button} was not reached by Tab")
 
@@ -200,8 +207,7 @@ def lesson(orca, desktop, program):
     # The buttons offered between runs, round the Tab ring and back.
     reached = []
     for _ in range(4):
-        key("Tab")
-        reached.append(orca.hear("Tab", r"^(\S+) push button").group(1))
+        reached.append(tab(orca, "Tab"))
         if reached[-1] == "実験開始":
             break
     if sorted(reached) != sorted(["終了", "グラフ表示", "HELP", "実験開始"]):
