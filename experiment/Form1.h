@@ -76,4 +76,7 @@ class Form1 : public forms::Form {
   private:
     explicit Form1(const forms::LayoutTable& layout);
     void showRestingFaces(); // RunControl.cpp
+    // RunAnnouncements.cpp: what a screen reader is told of the run.
+    void announceRunState();
+    void announceInitialized();
 };

@@ -19,4 +19,5 @@ void Form1::Command5_Click() {
     for (forms::Label* display :
          {&dosuu1, &dosuu2, &dosuu3, &dosuu4, &kaku1, &kaku2, &kaku3, &kaku4})
         display->setCaption(QString());
+    announceInitialized();
 }

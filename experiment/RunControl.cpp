@@ -23,6 +23,7 @@ void Form1::Command1_Click() {
     Command7.setEnabled(false);
     Timer1.setEnabled(true);
     Timer2.setEnabled(true);
+    announceRunState();
 }
 
 void Form1::Timer2_Timer() {
@@ -51,6 +52,7 @@ void Form1::Command3_Click() {
     Command5.setEnabled(true);
     Command6.setEnabled(true);
     Command7.setEnabled(true);
+    announceRunState();
 }
 
 // Coin 1 heads and coin 2 tails, the faces the coins rest on.

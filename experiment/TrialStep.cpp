@@ -12,7 +12,6 @@ using namespace Module1;
 namespace {
 
 constexpr Single headsThreshold = 0.5f;
-const Integer limit = 1000;
 constexpr Single percentFactor = 100.0f;
 
 // Tosses one coin: a draw below one half shows heads (index 0), any other draw tails.

@@ -19,6 +19,19 @@ QAccessible::State AccessibleCanvas::state() const {
     return state;
 }
 
+QAccessible::Role AccessibleCanvas::role() const {
+    return widget()->accessibleDescription().isEmpty() ? QAccessible::StaticText
+                                                       : QAccessible::Canvas;
+}
+
+QString AccessibleCanvas::text(QAccessible::Text kind) const {
+    QString text = AccessibleControl::text(kind);
+    const QString description = widget()->accessibleDescription();
+    if (kind != QAccessible::Name || description.isEmpty())
+        return text;
+    return text + u' ' + description;
+}
+
 QString AccessibleCanvas::printedText() const {
     return static_cast<const Canvas*>(widget())->printedText();
 }
@@ -29,6 +42,20 @@ QString AccessibleCanvas::text(int startOffset, int endOffset) const {
 
 int AccessibleCanvas::characterCount() const {
     return static_cast<int>(printedText().size());
+}
+
+// On the screen, where a screen reader's review of what shows looks for it.
+QRect AccessibleCanvas::characterRect(int offset) const {
+    const QRect box = static_cast<const Canvas*>(widget())->characterRect(offset);
+    return box.isNull() ? QRect() : QRect(widget()->mapToGlobal(box.topLeft()), box.size());
+}
+
+int AccessibleCanvas::offsetAtPoint(const QPoint& point) const {
+    const int count = characterCount();
+    for (int offset = 0; offset < count; ++offset)
+        if (characterRect(offset).contains(point))
+            return offset;
+    return -1;
 }
 
 // Nothing on a canvas can be selected.

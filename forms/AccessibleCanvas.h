@@ -7,15 +7,17 @@ namespace forms {
 class Canvas;
 
 // What a screen reader finds on a canvas: the texts printed on it as read-only text, one line
-// each. The pictures drawn around them it can only describe, by the canvas's description.
+// each, and where on the screen each character shows. A canvas whose drawing has a description
+// is a picture, and its description is part of its name: a screen reader speaks a picture's name
+// as it comes to it, never a description.
 class AccessibleCanvas : public AccessibleControl, public QAccessibleTextInterface {
   public:
     explicit AccessibleCanvas(Canvas* canvas);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
-
-    using AccessibleControl::text;
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text kind) const override;
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
     int cursorPosition() const override { return 0; }
@@ -25,8 +27,8 @@ class AccessibleCanvas : public AccessibleControl, public QAccessibleTextInterfa
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 

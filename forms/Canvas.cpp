@@ -196,6 +196,22 @@ QString Canvas::printedText() const {
     return lines.join(u'\n');
 }
 
+QRect Canvas::characterRect(int offset) const {
+    const QFontMetrics metrics(font());
+    for (const PrintedText& printed : printed_) {
+        if (offset <= printed.text.size()) {
+            const QPoint at = pixelAt(printed.at) + contentsRect().topLeft();
+            const int left = at.x() + metrics.horizontalAdvance(printed.text.left(offset));
+            const int width = offset < printed.text.size()
+                                  ? metrics.horizontalAdvance(printed.text.at(offset))
+                                  : 0;
+            return {left, at.y(), width, metrics.height()};
+        }
+        offset -= static_cast<int>(printed.text.size()) + 1; // and the line's end
+    }
+    return {};
+}
+
 // Once the window has printed its whole text, as one change from what the reader heard last:
 // a clear and the same text printed again tell it nothing.
 void Canvas::tellScreenReadersOfText() {

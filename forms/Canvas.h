@@ -57,6 +57,9 @@ class Canvas : public QFrame {
     const std::vector<CanvasOperation>& operations() const { return operations_; }
     // The texts printed since the last clear, one line each, in the order printed.
     QString printedText() const;
+    // Where the character at the offset of the printed text shows, in the widget's pixels; the
+    // end of a line is an empty box after its last character. Empty for an offset past the end.
+    QRect characterRect(int offset) const;
 
     // For tests: while on, every canvas keeps a log of its drawing calls.
     static void recordOperations(bool on);

@@ -39,6 +39,11 @@ FormWindow* Form::window() const {
     return window_.data();
 }
 
+void Form::announce(const QString& text) {
+    if (window_)
+        window_->announcer().announce(text);
+}
+
 void Form::Load() {
     if (isLoaded())
         return;

@@ -31,6 +31,8 @@ class Form {
     const FormDesign& design() const { return design_; }
     const std::vector<Component*>& components() const { return components_; }
 
+    // Tells a screen reader, if one listens, what has just happened in the window; nothing shows.
+    void announce(const QString& text);
     // The title bar's close, as the platform asks for it.
     void closeFromTitleBar();
 

@@ -10,7 +10,10 @@
 
 namespace forms {
 
-FormWindow::FormWindow(Form& form) : form_(form), nextFrame_(this, [this] { paintFrame(); }) {}
+FormWindow::FormWindow(Form& form)
+    : form_(form), nextFrame_(this, [this] { paintFrame(); }), announcer_(this) {
+    makeWindowsAccessible();
+}
 
 qint64 FormWindow::msToNextFrame() const {
     return lastFrame_ ? displayFrameMs(*this) - msSince(*lastFrame_) : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleWindow.h"
 #include "DisplayTask.h"
 
 #include <QWidget>
@@ -14,6 +15,8 @@ class Form;
 // (DisplayFrame.h). A frame first ticks the form's animating timers whose tick has fallen due,
 // then paints: what the frame shows is what the handlers' timing says the screen shows then.
 class FormWindow : public QWidget {
+    Q_OBJECT
+
   public:
     explicit FormWindow(Form& form);
 
@@ -22,6 +25,7 @@ class FormWindow : public QWidget {
     void requestFrame();
     // The frame that has fallen due, before a handler changes what it would show.
     void paintFrameIfDue() { nextFrame_.runIfDue(); }
+    Announcer& announcer() { return announcer_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -36,6 +40,7 @@ class FormWindow : public QWidget {
     Form& form_;
     std::optional<DisplayClock::Time> lastFrame_;
     DisplayTask nextFrame_;
+    Announcer announcer_;
 };
 
 } // namespace forms

@@ -47,10 +47,11 @@ void Form2::Form_Activate() {
     const Integer end3 = drawCurve(kaisuu3, wariai3, QBColor(3));
     const Integer end4 = drawCurve(kaisuu4, wariai4, QBColor(12));
     // For a listener who cannot see the curves: where each one ends, written as the share labels
-    // are, after its legend label.
+    // are, after its legend label, and what the axes measure.
     Picture1.setDescription(QStringList{curveEnd(Label1, end1), curveEnd(Label2, end2),
                                         curveEnd(Label3, end3), curveEnd(Label4, end4)}
-                                .join(u"、"));
+                                .join(u"、") +
+                            QStringLiteral("（横軸は出た回数、縦軸は出た割合）"));
 }
 
 void Form2::printAt(Single x, Single y, const QString& text) {

@@ -6,6 +6,7 @@
 #include "forms/Label.h"
 #include "forms/LabelBox.h"
 #include "forms/PictureBox.h"
+#include "help/Form4.h"
 #include "support/CaseNames.h"
 #include "support/GraphFixture.h"
 #include "support/PendingEvents.h"
@@ -126,7 +127,8 @@ TEST_F(Accessibility, ReadsADisplayCellsNewTextAfterATrial) {
 }
 
 TEST_F(Accessibility, ShowsTheRestingFacesOnActivation) {
-    EXPECT_EQ(shownCoinNames(), (std::vector<QString>{QStringLiteral("表"), QStringLiteral("裏")}));
+    EXPECT_EQ(shownCoinNames(),
+              (std::vector<QString>{QStringLiteral("コイン１ 表"), QStringLiteral("コイン２ 裏")}));
 }
 
 TEST_F(Accessibility, NeverExposesTheTrialButtonAsAVisibleControl) {
@@ -154,8 +156,10 @@ class CoinBoxNames : public Accessibility, public testing::WithParamInterface<To
 TEST_P(CoinBoxNames, NameTheShownBoxesAfterTheirFaces) {
     const TossCase c = GetParam();
     trial(c.coin1Draw, c.coin2Draw);
-    EXPECT_EQ(shownCoinNames(), (std::vector<QString>{QString::fromUtf16(c.coin1Face),
-                                                      QString::fromUtf16(c.coin2Face)}));
+    EXPECT_EQ(
+        shownCoinNames(),
+        (std::vector<QString>{QStringLiteral("コイン１ ") + QString::fromUtf16(c.coin1Face),
+                              QStringLiteral("コイン２ ") + QString::fromUtf16(c.coin2Face)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, CoinBoxNames,
@@ -409,12 +413,14 @@ class GraphCanvas : public GraphFixture {
 
 } // namespace
 
-TEST_F(GraphCanvas, IsNamedAfterItsWindowAndReadsItsLabelsOnceHoweverOftenDrawn) {
+TEST_F(GraphCanvas, IsAPictureNamedAfterItsWindowAndWhatItShowsAndReadsItsLabelsOnce) {
     pressGraphButton();
     backToMainWindow();
     bringGraphForward();
     ASSERT_EQ(drawings(), 2);
-    EXPECT_EQ(canvasNode()->text(QAccessible::Name), QStringLiteral("グラフ"));
+    EXPECT_EQ(canvasNode()->role(), QAccessible::Canvas);
+    EXPECT_EQ(canvasNode()->text(QAccessible::Name),
+              QStringLiteral("グラフ ") + canvasNode()->text(QAccessible::Description));
     EXPECT_EQ(canvasText(), QStringLiteral("0.00\n0.25\n1.00\n(横軸は出た回数)\n(縦軸は出た割合)\n"
                                            "100\n200\n300\n400\n500\n600\n700\n800\n900"));
     EXPECT_TRUE(canvasNode()->state().readOnly);
@@ -436,12 +442,58 @@ TEST_F(GraphCanvas, DescribesWhereEachCurveEndsAfterItsLegendLabel) {
     wariai4(1001) = 99;
     pressGraphButton();
     EXPECT_EQ(canvasNode()->text(QAccessible::Description),
-              QStringLiteral("表・表 0.07、表・裏 1.00、裏・表 0.33、裏・裏 0.25"));
+              QStringLiteral("表・表 0.07、表・裏 1.00、裏・表 0.33、裏・裏 0.25"
+                             "（横軸は出た回数、縦軸は出た割合）"));
 
     kaisuu3 = 2;
     backToMainWindow();
     bringGraphForward();
     EXPECT_EQ(canvasNode()->text(QAccessible::Description),
-              QStringLiteral("表・表 0.07、表・裏 1.00、裏・表 0.50、裏・裏 0.25"))
+              QStringLiteral("表・表 0.07、表・裏 1.00、裏・表 0.50、裏・裏 0.25"
+                             "（横軸は出た回数、縦軸は出た割合）"))
         << "drawn again, described again";
+}
+
+TEST_F(GraphCanvas, BothWindowsAreFramesNamedByTheirCaptions) {
+    pressGraphButton();
+    for (QWidget* window : {mainWindow().window(), graph().window()}) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(window);
+        EXPECT_EQ(node->role(), QAccessible::Window);
+        EXPECT_EQ(node->text(QAccessible::Name), window->windowTitle());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(mainWindow().window())->text(QAccessible::Name),
+              QStringLiteral(" ポルテミカ"));
+}
+
+// Each line of the help text where it shows: a screen reader's review of the window finds the
+// lines top to bottom and each character by its place.
+TEST_F(Accessibility, TheHelpTextShowsEachCharacterWhereItIsPrinted) {
+    click(form().Command7);
+    QWidget* canvas = helpWindow().Picture1.widget();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(canvas)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QRect onScreen(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
+    ASSERT_EQ(lines.size(), 19);
+    int lineStart = 0;
+    int previousTop = -1;
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const QRect lineEnd = text->characterRect(lineStart + static_cast<int>(line.size()));
+        EXPECT_GT(lineEnd.top(), previousTop) << "each line below the one before";
+        previousTop = lineEnd.top();
+        for (int i = 0; i < line.size(); ++i) {
+            const QRect box = text->characterRect(lineStart + i);
+            // The longest lines run on past the right edge, cut off there as printed.
+            EXPECT_GE(box.left(), onScreen.left());
+            EXPECT_GE(box.top(), onScreen.top());
+            EXPECT_LE(box.bottom(), onScreen.bottom());
+            EXPECT_EQ(box.top(), lineEnd.top());
+            if (!line.at(i).isSpace()) {
+                EXPECT_EQ(text->offsetAtPoint(box.center()), lineStart + i);
+            }
+        }
+        lineStart += static_cast<int>(line.size()) + 1;
+    }
+    EXPECT_EQ(text->characterRect(text->characterCount() + 1), QRect());
 }

@@ -1,6 +1,8 @@
 // What the program tells a screen reader while it runs, through Qt's bridge to the real AT-SPI
 // accessibility bus (run under tests/screen-reader/with-accessibility-bus): the notices come
 // a few times a second at most, with what the screen then shows.
+#include "experiment/Module1.h"
+#include "forms/AccessibleWindow.h"
 #include "help/Form4.h"
 #include "help/HelpText.h"
 #include "support/ProgramFixture.h"
@@ -8,6 +10,13 @@
 
 #include <QAccessible>
 #include <QStringList>
+
+namespace {
+
+constexpr float heads = 0.0f;
+constexpr float tails = 0.5f;
+
+} // namespace
 
 class Notices : public ProgramFixture {
   protected:
@@ -60,3 +69,90 @@ TEST_F(Notices, TheHelpTextIsAnnouncedOnceAndNotAgainWhenPrintedAnew) {
     reader.letNoticesGoOut();
     EXPECT_EQ(reader.noticesAbout(canvas, QAccessible::TextUpdated).size(), 1u);
 }
+
+namespace {
+
+// What the main window announces of its own accord, as a screen reader hears it.
+class Announcements : public Notices {
+  protected:
+    void SetUp() override {
+        Notices::SetUp();
+        reader.forget();
+    }
+
+    std::vector<QString> announced() {
+        auto* announcer = form().window()->findChild<forms::Announcer*>();
+        std::vector<QString> texts;
+        for (const ScreenReader::Notice& notice :
+             reader.noticesAbout(announcer, QAccessible::ObjectShow))
+            texts.push_back(notice.name);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(Announcements, TheAnnouncerIsANotificationAmongTheWindowsChildren) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form().window());
+    auto* announcer = form().window()->findChild<forms::Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(announcer);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::Notification);
+    EXPECT_EQ(node->parent(), window);
+    const int index = window->indexOfChild(node);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(window->child(index), node);
+}
+
+TEST_F(Announcements, ARunIsAnnouncedWhenItStartsAndStopsAndNotForEachTrial) {
+    click(form().Command1);
+    for (int i = 0; i < 20; ++i)
+        trial(heads, tails);
+    EXPECT_EQ(announced(), std::vector<QString>{QStringLiteral("実験を開始しました")});
+    click(form().Command3);
+    EXPECT_EQ(announced(),
+              (std::vector<QString>{QStringLiteral("実験を開始しました"),
+                                    QStringLiteral("実験を停止しました。実験回数 20")}));
+}
+
+TEST_F(Announcements, InitializeIsAnnounced) {
+    click(form().Command1);
+    trial(heads, heads);
+    click(form().Command3);
+    reader.forget();
+    click(form().Command5);
+    EXPECT_EQ(announced(),
+              std::vector<QString>{QStringLiteral("初期化しました。度数と確率を消しました")});
+}
+
+// The outcome that passes the limit, by the draws of the trial that takes it past.
+struct LimitCase {
+    const char* name;
+    forms::Integer* tally;
+    float coin1Draw;
+    float coin2Draw;
+    const char16_t* outcome;
+};
+
+class LimitAnnouncement : public Announcements, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LimitAnnouncement, NamesTheOutcomeThatPassedTheLimitAndEveryTrialCounted) {
+    const LimitCase c = GetParam();
+    *c.tally = 1000;
+    click(form().Command1);
+    reader.forget();
+    trial(c.coin1Draw, c.coin2Draw);
+    EXPECT_EQ(announced(), std::vector<QString>{QString::fromUtf16(c.outcome) +
+                                                QStringLiteral("が1000回を超えたので、実験を終わり"
+                                                               "ました。実験回数 %1")
+                                                    .arg(1001)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, LimitAnnouncement,
+    testing::Values(LimitCase{"HeadsHeads", &Module1::kaisuu1, heads, heads, u"表・表"},
+                    LimitCase{"HeadsTails", &Module1::kaisuu2, heads, tails, u"表・裏"},
+                    LimitCase{"TailsHeads", &Module1::kaisuu3, tails, heads, u"裏・表"},
+                    LimitCase{"TailsTails", &Module1::kaisuu4, tails, tails, u"裏・裏"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -69,13 +69,15 @@ ControlDesign button(const char* name, const QString& caption, forms::TwipsRect 
             .visible = visible};
 }
 
-// One face of a coin; a screen reader names the box after the face its picture shows.
-ControlDesign coinBox(const char* name, int left, QImage (*picture)(), const QString& face) {
+// One face of a coin; a screen reader names the box after its coin and the face its picture
+// shows, "コイン１ 表".
+ControlDesign coinBox(const char* name, int left, QImage (*picture)(), const QString& coin,
+                      const QString& face) {
     return {.name = QString::fromLatin1(name),
             .kind = ControlKind::Image,
             .geometry = {left, 720, 1215, 975},
             .picture = picture,
-            .accessibleName = face};
+            .accessibleName = coin + u' ' + face};
 }
 
 // The outcome table: its first column holds the row headings, its first two rows the coins'
@@ -133,6 +135,8 @@ void describeDisplayCells(std::vector<ControlDesign>& rows) {
 std::vector<ControlDesign> makeLayout() {
     const QString omote = QStringLiteral("表");
     const QString ura = QStringLiteral("裏");
+    const QString coin1 = QStringLiteral("コイン１");
+    const QString coin2 = QStringLiteral("コイン２");
     std::vector<ControlDesign> rows = {
         // The top bar.
         button("Command4", QStringLiteral("終了"), {0, 0, 855, 375}, smallButton, 25),
@@ -144,15 +148,15 @@ std::vector<ControlDesign> makeLayout() {
          .geometry = {0, 360, 6480, 0},
          .fore = Colour::system(Role::WindowText)},
         // The coins; index 0 of each pair is heads, index 1 tails.
-        coinBox("coin1(0)", 1560, headsPicture, omote),
-        coinBox("coin1(1)", 1560, tailsPicture, ura),
-        coinBox("coin2(0)", 3840, headsPicture, omote),
-        coinBox("coin2(1)", 3840, tailsPicture, ura),
-        label("Label1", QStringLiteral("コイン１"), {1560, 1800, 1215, 375}, heading, 0),
-        label("Label2", QStringLiteral("コイン２"), {3840, 1800, 1215, 375}, heading, 1),
+        coinBox("coin1(0)", 1560, headsPicture, coin1, omote),
+        coinBox("coin1(1)", 1560, tailsPicture, coin1, ura),
+        coinBox("coin2(0)", 3840, headsPicture, coin2, omote),
+        coinBox("coin2(1)", 3840, tailsPicture, coin2, ura),
+        label("Label1", coin1, {1560, 1800, 1215, 375}, heading, 0),
+        label("Label2", coin2, {3840, 1800, 1215, 375}, heading, 1),
         // The outcome table, one outcome a column.
-        tableCell("Label3", QStringLiteral("コイン１"), 0, 0, 4),
-        tableCell("Label4", QStringLiteral("コイン２"), 0, 1, 5),
+        tableCell("Label3", coin1, 0, 0, 4),
+        tableCell("Label4", coin2, 0, 1, 5),
         tableCell("Label5", omote, 1, 0, 6, headsText),
         tableCell("Label6", omote, 1, 1, 7, headsText),
         tableCell("Label7", omote, 2, 0, 8, headsText),

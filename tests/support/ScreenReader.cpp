@@ -35,7 +35,9 @@ ScreenReader::~ScreenReader() {
 }
 
 void ScreenReader::receive(QAccessibleEvent* event) {
-    Notice notice{event->object(), event->type(), {}, {}};
+    QAccessibleInterface* node = event->accessibleInterface();
+    Notice notice{
+        event->object(), event->type(), node ? node->text(QAccessible::Name) : QString(), {}, {}};
     if (event->type() == QAccessible::TextUpdated) {
         const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
         notice.removedText = update->textRemoved();

@@ -12,6 +12,7 @@ class ScreenReader {
     struct Notice {
         QPointer<QObject> object;
         QAccessible::Event type;
+        QString name;        // the object's name as the notice found it
         QString removedText; // text updates only
         QString insertedText;
     };
