@@ -24,7 +24,12 @@ constexpr int givingUpAskedEveryMs = 20;
 constexpr const char* decoderName = "porutemika-decoder";
 
 std::mutex programMutex;
-std::string chosenProgram;
+
+// Made at its first use: a test or benchmark may choose before this file's globals are made.
+std::string& chosenProgram() {
+    static std::string chosen;
+    return chosen;
+}
 
 std::string besideTheExecutable() {
     char self[PATH_MAX];
@@ -38,8 +43,8 @@ std::string besideTheExecutable() {
 std::string decoderProgram() {
     {
         const std::lock_guard lock(programMutex);
-        if (!chosenProgram.empty())
-            return chosenProgram;
+        if (!chosenProgram().empty())
+            return chosenProgram();
     }
     std::string beside = besideTheExecutable();
     if (!beside.empty() && ::access(beside.c_str(), X_OK) == 0)
@@ -257,7 +262,7 @@ std::optional<DecodedSound> readDecoded(Reader& reader, const Decoder& decoder) 
 
 void setDecoderProgram(std::string path) {
     const std::lock_guard lock(programMutex);
-    chosenProgram = std::move(path);
+    chosenProgram() = std::move(path);
 }
 
 std::optional<DecodedSound> decodeInDecoderProcess(const std::string& path,
