@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "app/Windows.h"
+#include "audio/DecoderProcess.h"
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
 
@@ -11,6 +12,16 @@
 #include <sys/resource.h>
 
 namespace bench {
+
+namespace {
+
+// The benchmarks' chimes are decoded by the decoder the build made.
+[[maybe_unused]] const bool decoderChosen = [] {
+    audio::setDecoderProgram(DECODER_PROGRAM);
+    return true;
+}();
+
+} // namespace
 
 void printRow(const QString& figure, const QString& goal, const QString& result) {
     std::printf("| %s | %s | %s |\n", qPrintable(figure), qPrintable(goal), qPrintable(result));

@@ -1,7 +1,8 @@
 // How soon a chime is heard: from the chime sequence's call to its stream appearing at the sound
 // server, and to its first sample in the server's sink, on a PulseAudio server of the bench's own
 // (tools/soundserver) whose null sink's monitor is recorded. The median and the slowest of 30
-// chimes, each started once the one before has ended.
+// chimes, each started once the one before has ended: played from what was decoded before, then
+// with the file touched before each chime, so that its decoder process decodes it again.
 #include "BenchSupport.h"
 #include "app/Windows.h"
 #include "experiment/Form1.h"
@@ -12,8 +13,11 @@
 #include "soundserver/SoundMatch.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -86,40 +90,48 @@ int main(int argc, char* argv[]) {
 
     Windows windows;
     mainWindow().Load();
-    std::vector<double> toStream, toSample;
-    for (int i = 0; i < chimes; ++i) {
-        // The previous chime is over: 200 ms of silence.
-        waitFor([&] { return recording.quietFor(rate / 5); }, generously);
-        const std::size_t from = recording.sampleCount();
-        const auto start = bench::Clock::now();
-        sound::playChime(mainWindow().MMControl1, file);
-        // The first loud sample, less the file's quieter lead-in before it.
-        std::optional<double> heardMs;
-        waitFor(
-            [&] {
-                if (!soundserver::onset(recording.samples(from)))
-                    return false;
-                heardMs = bench::millisecondsSince(start) - 1000.0 * double(*lead) / rate;
-                return true;
-            },
-            generously);
-        if (!heardMs && !server.running())
-            break;
-        if (!heardMs)
-            continue;
-        toSample.push_back(*heardMs);
-        if (const auto stream = streams.since(start))
-            toStream.push_back(std::chrono::duration<double, std::milli>(*stream - start).count());
+    for (const bool decodedEachTime : {false, true}) {
+        std::vector<double> toStream, toSample;
+        for (int i = 0; i < chimes; ++i) {
+            // The previous chime is over: 200 ms of silence.
+            waitFor([&] { return recording.quietFor(rate / 5); }, generously);
+            // A file touched has changed: the chime decodes it again.
+            if (decodedEachTime)
+                ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, 0);
+            const std::size_t from = recording.sampleCount();
+            const auto start = bench::Clock::now();
+            sound::playChime(mainWindow().MMControl1, file);
+            // The first loud sample, less the file's quieter lead-in before it.
+            std::optional<double> heardMs;
+            waitFor(
+                [&] {
+                    if (!soundserver::onset(recording.samples(from)))
+                        return false;
+                    heardMs = bench::millisecondsSince(start) - 1000.0 * double(*lead) / rate;
+                    return true;
+                },
+                generously);
+            if (!heardMs && !server.running())
+                break;
+            if (!heardMs)
+                continue;
+            toSample.push_back(*heardMs);
+            if (const auto stream = streams.since(start))
+                toStream.push_back(
+                    std::chrono::duration<double, std::milli>(*stream - start).count());
+        }
+        const QString how = decodedEachTime ? QStringLiteral(", the file decoded each time")
+                                            : QStringLiteral(", from what was decoded before");
+        const QString of = QStringLiteral(" (%1 of %2 chimes)");
+        bench::printRow(
+            QStringLiteral("Chime to its stream at the sound server") + how, QStringLiteral("—"),
+            toStream.empty() ? QStringLiteral("no new stream: the output keeps one open")
+                             : figures(toStream) + of.arg(toStream.size()).arg(chimes));
+        bench::printRow(QStringLiteral("Chime to its first sample at the sound server") + how,
+                        QStringLiteral("—"),
+                        toSample.empty() ? QStringLiteral("never heard")
+                                         : figures(toSample) + of.arg(toSample.size()).arg(chimes));
     }
     mainWindow().Unload();
-
-    const QString of = QStringLiteral(" (%1 of %2 chimes)");
-    bench::printRow(QStringLiteral("Chime to its stream at the sound server"), QStringLiteral("—"),
-                    toStream.empty() ? QStringLiteral("no new stream: the output keeps one open")
-                                     : figures(toStream) + of.arg(toStream.size()).arg(chimes));
-    bench::printRow(QStringLiteral("Chime to its first sample at the sound server"),
-                    QStringLiteral("—"),
-                    toSample.empty() ? QStringLiteral("never heard")
-                                     : figures(toSample) + of.arg(toSample.size()).arg(chimes));
     return 0;
 }

@@ -58,11 +58,14 @@ SoundThread& MMControl::sounds() {
     return *sounds_;
 }
 
-// The name is resolved now, against the current folder as it is at the command; the file is
-// read on the sound thread.
+// The folders are taken now, the current folder as it is at the command; the name is looked up
+// in them and the file read on the sound thread.
 void MMControl::open() {
     close();
-    sounds().open(QFile::encodeName(soundFilePath(fileName_)).toStdString());
+    std::vector<std::string> folders;
+    for (const QString& folder : soundFolders())
+        folders.push_back(QFile::encodeName(folder).toStdString());
+    sounds().open(QFile::encodeName(fileName_).toStdString(), std::move(folders));
 }
 
 void MMControl::close() {

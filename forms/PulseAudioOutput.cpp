@@ -9,9 +9,12 @@ namespace {
 // How long the server may take to answer a chime before the chime is given up and the
 // connection is no longer trusted: far longer than any healthy server takes.
 constexpr pa_usec_t answerSlack = 2 * PA_USEC_PER_SEC;
-// What the server keeps buffered ahead of what it plays: short, so a chime starts soon after
-// its command, and the sound is refilled from memory.
-constexpr pa_usec_t bufferedAhead = 50 * PA_USEC_PER_MSEC;
+// What the server keeps buffered ahead of what it plays: long, so that a busy machine, which
+// may keep this process from refilling it for a while, cannot make a chime stutter. A chime
+// still starts soon after its command: it starts once a little of it is there, and the whole
+// sound is in memory to be written at once.
+constexpr pa_usec_t bufferedAhead = 2 * PA_USEC_PER_SEC;
+constexpr pa_usec_t startsWith = 20 * PA_USEC_PER_MSEC;
 
 class Locked {
   public:
@@ -24,7 +27,7 @@ class Locked {
     pa_threaded_mainloop* loop_;
 };
 
-pa_sample_spec sampleSpecOf(const Sound& sound) {
+pa_sample_spec sampleSpecOf(const audio::Sound& sound) {
     return {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sound.sampleRate),
             static_cast<std::uint8_t>(sound.channels)};
 }
@@ -51,7 +54,7 @@ PulseAudioOutput::~PulseAudioOutput() {
     pa_threaded_mainloop_free(loop_);
 }
 
-void PulseAudioOutput::play(std::shared_ptr<const Sound> sound) {
+void PulseAudioOutput::play(std::shared_ptr<const audio::Sound> sound) {
     const Locked locked(loop_);
     dropStream();
     sound_ = std::move(sound);
@@ -102,9 +105,10 @@ void PulseAudioOutput::startStream() {
     pa_stream_set_write_callback(stream_, onWritable, this);
     const auto unset = static_cast<std::uint32_t>(-1);
     const auto ahead = static_cast<std::uint32_t>(pa_usec_to_bytes(bufferedAhead, &spec));
-    const pa_buffer_attr buffer{unset, ahead, unset, unset, unset};
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr) < 0)
+    const auto start = static_cast<std::uint32_t>(pa_usec_to_bytes(startsWith, &spec));
+    const pa_buffer_attr buffer{unset, ahead, start, unset, unset};
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) <
+        0)
         dropStream();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace forms {
 
@@ -11,16 +10,6 @@ QStringList soundFolders() {
     if (QCoreApplication::instance())
         folders.append(QCoreApplication::applicationDirPath());
     return folders;
-}
-
-QString soundFilePath(const QString& name, const QStringList& folders) {
-    for (const QString& folder : folders) {
-        QString path = QDir(folder).absoluteFilePath(name);
-        const QFileInfo entry(path);
-        if (entry.exists() || entry.isSymLink())
-            return path;
-    }
-    return QDir(folders.value(0)).absoluteFilePath(name);
 }
 
 } // namespace forms

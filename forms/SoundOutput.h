@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundFile.h"
+#include "audio/Sound.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@ class SoundOutput {
     virtual ~SoundOutput() = default;
 
     // Plays the sound from its first sample to its last, in place of whatever was sounding.
-    virtual void play(std::shared_ptr<const Sound> sound) = 0;
+    virtual void play(std::shared_ptr<const audio::Sound> sound) = 0;
     // Silences whatever is sounding, at once.
     virtual void stop() = 0;
 };

@@ -1,15 +1,22 @@
 #include "SoundThread.h"
+#include "audio/ChimeFileLookup.h"
+#include "audio/DecoderProcess.h"
+#include "audio/Downmix.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <set>
+#include <sys/stat.h>
 
 namespace forms {
 
 namespace {
 
-// Far longer than the largest chime file takes to decode.
-constexpr std::chrono::seconds decodingLimit{3};
+// A file that failed is decoded again at the latest after this, even unchanged: it may have
+// failed only for a slow disk or a busy machine.
+constexpr std::chrono::minutes retryAfter{1};
+// The program chimes two files; a few more decoded sounds are kept for a teacher who swaps them.
+constexpr std::size_t filesKept = 4;
 
 // A file that cannot be played says so once, not at every chime.
 void reportOnce(const std::string& program, const std::string& path, const std::string& why) {
@@ -28,42 +35,42 @@ SoundThread::SoundThread(std::string programName)
       thread_([this] { run(); }) {}
 
 SoundThread::~SoundThread() {
-    post({Kind::End, {}});
+    post({Kind::End, {}, {}});
     thread_.join();
 }
 
-void SoundThread::open(std::string path) {
-    post({Kind::Open, std::move(path)});
+void SoundThread::open(std::string name, std::vector<std::string> folders) {
+    post({Kind::Open, std::move(name), std::move(folders)});
 }
 
 void SoundThread::forget() {
-    post({Kind::Forget, {}});
+    post({Kind::Forget, {}, {}});
 }
 
 void SoundThread::sound() {
-    post({Kind::Sound, {}});
+    post({Kind::Sound, {}, {}});
 }
 
 void SoundThread::stop() {
-    post({Kind::Stop, {}});
+    post({Kind::Stop, {}, {}});
 }
 
 void SoundThread::post(Command command) {
     {
-        const std::lock_guard lock(inbox_->mutex);
-        inbox_->commands.push_back(std::move(command));
+        const std::lock_guard lock(mutex_);
+        commands_.push_back(std::move(command));
     }
-    inbox_->posted.notify_all();
+    posted_.notify_all();
 }
 
 void SoundThread::run() {
     for (;;) {
         Command command;
         {
-            std::unique_lock lock(inbox_->mutex);
-            inbox_->posted.wait(lock, [this] { return !inbox_->commands.empty(); });
-            command = std::move(inbox_->commands.front());
-            inbox_->commands.pop_front();
+            std::unique_lock lock(mutex_);
+            posted_.wait(lock, [this] { return !commands_.empty(); });
+            command = std::move(commands_.front());
+            commands_.pop_front();
         }
         if (!carryOut(command))
             return;
@@ -72,19 +79,10 @@ void SoundThread::run() {
 
 bool SoundThread::carryOut(const Command& command) {
     switch (command.kind) {
-    case Kind::Open: {
+    case Kind::Open:
         open_.reset();
-        if (endless_.contains(command.path))
-            break;
-        std::optional<DecodedSound> decoded = decode(command.path);
-        if (!decoded)
-            endless_.insert(command.path);
-        else if (decoded->sound)
-            open_ = std::make_shared<const Sound>(std::move(*decoded->sound));
-        else
-            reportOnce(programName_, command.path, decoded->whyNot);
+        open_ = soundOf(audio::chimeFilePath(command.name, command.folders));
         break;
-    }
     case Kind::Forget:
         open_.reset();
         break;
@@ -101,32 +99,46 @@ bool SoundThread::carryOut(const Command& command) {
     return true;
 }
 
-// libsndfile loops for ever on some malformed files (a LIST chunk whose part claims a size of
-// -8, for one), so each file is decoded on a thread of its own. One that has not finished in
-// time is left to run until the process ends; the chimes go on without it, and ending the
-// sound thread does not wait for it.
-std::optional<DecodedSound> SoundThread::decode(const std::string& path) {
-    auto result = std::make_shared<std::optional<DecodedSound>>();
-    std::thread([inbox = inbox_, result, path] {
-        DecodedSound decoded = readSoundFile(path);
-        {
-            const std::lock_guard lock(inbox->mutex);
-            *result = std::move(decoded);
-        }
-        inbox->posted.notify_all();
-    }).detach();
-    std::unique_lock lock(inbox_->mutex);
-    const bool decoded = inbox_->posted.wait_for(lock, decodingLimit, [&] {
-        return result->has_value() ||
-               std::any_of(inbox_->commands.begin(), inbox_->commands.end(),
-                           [](const Command& c) { return c.kind == Kind::End; });
-    });
-    if (!result->has_value()) {
-        if (!decoded)
-            reportOnce(programName_, path, "decoding it did not end");
-        return std::nullopt;
+std::shared_ptr<const audio::Sound> SoundThread::soundOf(const std::string& path) {
+    struct stat status {};
+    FileStamp stamp;
+    if (::stat(path.c_str(), &status) == 0)
+        stamp = {status.st_dev, status.st_ino, status.st_size,
+                 status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec, true};
+    const auto now = std::chrono::steady_clock::now();
+    const auto known = decoded_.find(path);
+    if (known != decoded_.end() && known->second.stamp == stamp &&
+        (known->second.sound || now - known->second.when < retryAfter)) {
+        known->second.lastUsed = ++uses_;
+        return known->second.sound;
     }
-    return std::move(*result);
+    std::optional<audio::DecodedSound> decoded =
+        audio::decodeInDecoderProcess(path, [this] { return ending(); });
+    if (!decoded)
+        return nullptr;
+    std::shared_ptr<const audio::Sound> sound;
+    if (decoded->sound)
+        sound = std::make_shared<const audio::Sound>(audio::downmixed(std::move(*decoded->sound)));
+    else
+        reportOnce(programName_, path, decoded->whyNot);
+    keep(path, {stamp, sound, now, ++uses_});
+    return sound;
+}
+
+// The thread is to end: a decoder still running is not waited for.
+bool SoundThread::ending() {
+    const std::lock_guard lock(mutex_);
+    return std::any_of(commands_.begin(), commands_.end(),
+                       [](const Command& c) { return c.kind == Kind::End; });
+}
+
+void SoundThread::keep(const std::string& path, Decoded decoded) {
+    decoded_.insert_or_assign(path, std::move(decoded));
+    if (decoded_.size() > filesKept)
+        decoded_.erase(
+            std::min_element(decoded_.begin(), decoded_.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUsed < b.second.lastUsed;
+            }));
 }
 
 } // namespace forms

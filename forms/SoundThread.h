@@ -1,35 +1,41 @@
 #pragma once
 
-#include "SoundFile.h"
 #include "SoundOutput.h"
+#include "audio/Sound.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace forms {
 
 // The media control's sound thread. Every command only joins a queue, under a lock that is
-// never held while a file is read or the output is called; the thread carries the commands
-// out in order: it reads and decodes the file that is opened, and plays it through its output.
+// never held while a file is looked up, decoded or the output is called; the thread carries the
+// commands out in order: it looks up the file that is opened, has it decoded in a decoder
+// process, and plays it through its output.
 class SoundThread {
   public:
     // The program's name heads what the thread says on standard error and names it to the
     // sound server; it is taken once, here, so that the thread never asks Qt for it.
     explicit SoundThread(std::string programName);
-    // Ends the thread once it has carried out what it was doing; a chime still sounding stops.
+    // Ends the thread once it has carried out what it was doing; a chime still sounding stops,
+    // and a decoder still running is killed.
     ~SoundThread();
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
 
-    // Reads and decodes the file; a file that cannot be played leaves nothing open, and says
-    // why on standard error, once for each file in the life of the process.
-    void open(std::string path);
+    // Looks the name up in the folders (audio::chimeFilePath) and opens the file: decoded, or
+    // as it was decoded before while it has not changed. A file that cannot be played leaves
+    // nothing open, and says why on standard error, once for each file in the life of the
+    // process; it is tried again once it changes, and at the latest after a minute.
+    void open(std::string name, std::vector<std::string> folders);
     // Forgets the open file; what sounds plays on.
     void forget();
     void sound();
@@ -38,31 +44,41 @@ class SoundThread {
   private:
     enum class Kind { Open, Forget, Sound, Stop, End };
     struct Command {
-        Kind kind = Kind::Forget;
-        std::string path;
+        Kind kind = Kind::End;
+        std::string name;
+        std::vector<std::string> folders;
     };
-    // The commands waiting, and the decoders' results: shared with the decoding threads, which
-    // may outlive the sound thread.
-    struct Inbox {
-        std::mutex mutex;
-        std::condition_variable posted;
-        std::deque<Command> commands;
+    // What a file held when it was last decoded, and what came of it.
+    struct FileStamp {
+        std::uint64_t device = 0, inode = 0;
+        std::int64_t size = 0, modified = 0; // modified in nanoseconds
+        bool found = false;
+        bool operator==(const FileStamp&) const = default;
+    };
+    struct Decoded {
+        FileStamp stamp;
+        std::shared_ptr<const audio::Sound> sound; // empty if it failed
+        std::chrono::steady_clock::time_point when;
+        std::uint64_t lastUsed = 0;
     };
     void post(Command command);
     void run();
     // False once the thread is to end.
     bool carryOut(const Command& command);
-    // Empty if the decoder took too long or the thread is to end first.
-    std::optional<DecodedSound> decode(const std::string& path);
+    std::shared_ptr<const audio::Sound> soundOf(const std::string& path);
+    bool ending();
+    void keep(const std::string& path, Decoded decoded);
 
-    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     const std::string programName_;
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<Command> commands_;
 
     // The sound thread's own.
     std::unique_ptr<SoundOutput> output_;
-    std::shared_ptr<const Sound> open_;
-    // Files whose decoding never ended: not tried again.
-    std::set<std::string> endless_;
+    std::shared_ptr<const audio::Sound> open_;
+    std::map<std::string, Decoded> decoded_;
+    std::uint64_t uses_ = 0;
 
     std::thread thread_;
 };

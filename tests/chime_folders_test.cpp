@@ -1,5 +1,6 @@
 // Where a chime named without a folder is found: the current folder first, so that a teacher's
 // own file there wins, then the installed data folder, then the folder of the executable.
+#include "audio/ChimeFileLookup.h"
 #include "forms/SoundFilePath.h"
 #include "support/CaseNames.h"
 #include "support/TemporaryCurrentFolder.h"
@@ -58,8 +59,12 @@ TEST_P(Lookup, FindsTheFirstFolderHoldingTheName) {
         ASSERT_TRUE(QDir(paths[0]).mkdir(QStringLiteral("pinpon.wav")));
     }
 
-    EXPECT_EQ(forms::soundFilePath(QStringLiteral("pinpon.wav"), paths),
-              QDir(paths[c.found]).filePath(QStringLiteral("pinpon.wav")));
+    std::vector<std::string> folderNames;
+    for (const QString& path : paths)
+        folderNames.push_back(QFile::encodeName(path).toStdString());
+    EXPECT_EQ(audio::chimeFilePath("pinpon.wav", folderNames),
+              QFile::encodeName(QDir(paths[c.found]).filePath(QStringLiteral("pinpon.wav")))
+                  .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Lookup, testing::ValuesIn(folderCases),

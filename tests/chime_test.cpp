@@ -244,7 +244,7 @@ TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
     QElapsedTimer clock;
     auto sounds =
         std::make_unique<forms::SoundThread>(QCoreApplication::applicationName().toStdString());
-    sounds->open(QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString());
+    sounds->open(QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString(), {});
     sounds->sound();
     QTest::qWait(300); // the chime has asked the server by now
     clock.start();

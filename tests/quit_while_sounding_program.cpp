@@ -6,6 +6,7 @@
 #include "app/Windows.h"
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
+#include "support/Chimes.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    useBuiltDecoder();
     forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);

@@ -10,6 +10,7 @@
 #include "forms/Form.h"
 #include "forms/Runtime.h"
 #include "forms/Timer.h"
+#include "support/Chimes.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ std::string oneLine(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    useBuiltDecoder();
     forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);

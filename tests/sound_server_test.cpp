@@ -7,7 +7,9 @@
 #include "support/ProgramFixture.h"
 #include "support/SoundServerStart.h"
 #include "support/TemporaryCurrentFolder.h"
+#include "support/WaveFiles.h"
 
+#include "audio/DecoderProcess.h"
 #include "experiment/Module1.h"
 #include "help/Form4.h"
 #include "sound/Chime.h"
@@ -16,13 +18,21 @@
 #include "soundserver/SoundMatch.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using soundserver::PrivateSoundServer;
 using soundserver::waitFor;
@@ -30,7 +40,7 @@ using soundserver::waitFor;
 namespace {
 
 constexpr int rate = PrivateSoundServer::rate;
-constexpr int generously = 10000; // milliseconds
+constexpr int generously = 20000; // milliseconds
 
 // One server for the whole process, on one socket path, so that the program's sound output
 // meets the same server again after a restart. It is made before the first test, and with it
@@ -301,5 +311,199 @@ TEST_F(SoundServer, OneStartedOnlyAfterTheFirstChimeIsUsedByTheNext) {
     playChime(QStringLiteral("pinpon.wav"));
     runFor(1000); // the silent chime's time
     ASSERT_EQ(server->start(), QString());
+    expectChimeHeardWhole(QStringLiteral("pinpon.wav"));
+}
+
+// What a chime file that cannot be decoded costs: its own chimes and nothing else. Each case
+// puts a pinpon.wav in the current folder and chimes it with the window's timer running: the
+// window answers throughout, nothing is left busy afterwards, the file's sound plays if it has
+// one, and the next chime plays whole.
+namespace {
+
+// Lookups of paths in this folder take two seconds, as on a slow network or FUSE mount.
+std::atomic<const char*> slowFolder = nullptr;
+constexpr auto slowLookup = std::chrono::seconds(2);
+
+} // namespace
+
+// The program's own lookups in the test's process go through here.
+extern "C" int lstat(const char* path, struct stat* status) {
+    const char* slow = slowFolder;
+    if (slow && std::strncmp(path, slow, std::strlen(slow)) == 0)
+        std::this_thread::sleep_for(slowLookup);
+    return ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
+}
+
+namespace {
+
+// The decoder processes of the program that are still there.
+int decodersLeft() {
+    int left = 0;
+    const QString parent = QString::number(::getpid());
+    for (const QFileInfo& process : QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs)) {
+        QFile status(process.filePath() + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(status.readAll());
+        const bool ours = text.contains(QStringLiteral("\nPPid:\t") + parent + u'\n');
+        if (ours && (text.startsWith(QStringLiteral("Name:\tporutemika-dec")) ||
+                     text.startsWith(QStringLiteral("Name:\tmisbehaving_dec"))))
+            ++left;
+    }
+    return left;
+}
+
+double cpuMs() {
+    rusage used{};
+    ::getrusage(RUSAGE_SELF, &used);
+    return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000.0 +
+           (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1000.0;
+}
+
+// No decoder is left, and over two seconds the program uses next to no time.
+void expectNothingLeftBusy() {
+    EXPECT_TRUE(waitFor([] { return decodersLeft() == 0; }, generously))
+        << decodersLeft() << " decoder processes are left";
+    const double before = cpuMs();
+    runFor(2000);
+    EXPECT_LT(cpuMs() - before, 200) << "milliseconds of CPU in two idle seconds";
+}
+
+enum class Decoder { Real, Misbehaving };
+
+struct DecodingCase {
+    const char* name;
+    // The file: one of the regression corpus, the first line a misbehaving decoder obeys, or a
+    // tone of so many channels and frames.
+    const char* corpusFile = nullptr;
+    const char* misbehaviour = nullptr;
+    int channels = 0;
+    int frames = 0;
+    int chimes = 1;
+    bool slowLookups = false;
+};
+
+QByteArray contentOf(const DecodingCase& c) {
+    if (c.corpusFile) {
+        QFile file(QStringLiteral(REGRESSION_CORPUS "/") + QString::fromLatin1(c.corpusFile));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    if (c.misbehaviour)
+        return QByteArray(c.misbehaviour) + '\n';
+    return wave::toneFile({wave::Encoding::Pcm16, c.channels, rate}, c.frames);
+}
+
+// What a tone file of one channel, or of more than a standard layout has, sounds like at the
+// sink: every frame's channels mixed to one.
+std::vector<float> heardOf(const DecodingCase& c) {
+    const wave::Format format{wave::Encoding::Pcm16, c.channels, rate};
+    const std::vector<float> samples = wave::toneSamples(format, c.frames);
+    std::vector<float> mixed;
+    for (std::size_t at = 0; at < samples.size(); at += static_cast<std::size_t>(c.channels)) {
+        float sum = 0;
+        for (int channel = 0; channel < c.channels; ++channel)
+            sum += samples[at + static_cast<std::size_t>(channel)];
+        mixed.push_back(sum / static_cast<float>(c.channels));
+    }
+    return mixed;
+}
+
+// The most frames of 32 channels of 16-bit sound a file of 16 MiB holds.
+constexpr int framesOfSixteenMiB = (16 * 1024 * 1024 - 1024) / (32 * 2);
+
+class DecodingChime : public SoundServer, public testing::WithParamInterface<DecodingCase> {
+  protected:
+    void SetUp() override {
+        SoundServer::SetUp();
+        if (GetParam().misbehaviour)
+            audio::setDecoderProgram(MISBEHAVING_DECODER);
+        QFile::remove(QStringLiteral("pinpon.wav"));
+        QFile file(QStringLiteral("pinpon.wav"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contentOf(GetParam()));
+    }
+    void TearDown() override {
+        slowFolder = nullptr;
+        useBuiltDecoder();
+        SoundServer::TearDown();
+    }
+};
+
+const DecodingCase decodingCases[] = {
+    {"LoopingOnAnInfoChunkEntryOfSizeMinus8", "info-chunk-entry-of-size-minus-8.wav"},
+    {"LoopingOnAListOfAnotherType", "list-of-another-type.wav"},
+    {"LoopingOnAnAdtlMarkerInsideAnInfoList", "adtl-marker-inside-an-info-list.wav"},
+    {"LoopingOnAListBehindAnEmptyFact", "empty-fact-before-a-list.wav"},
+    {"LoopingOnAnRf64ListEntry", "rf64-list-entry-of-size-minus-8.wav"},
+    {"RefusedListEntryOfSizeMinus8", "list-entry-of-size-minus-8.wav"},
+    {"DecoderSleeping", nullptr, "sleep"},
+    {"DecoderSpinning", nullptr, "spin"},
+    {"DecoderCrashing", nullptr, "crash"},
+    {"DecoderWritingGarbage", nullptr, "garbage"},
+    {"DecoderWritingMoreThanItSays", nullptr, "too much"},
+    {"DecoderWritingLessThanItSays", nullptr, "too little"},
+    {"DecoderWritingSamplesThatAreNotNumbers", nullptr, "not numbers"},
+    {"DecoderClaimingEndlessFrames", nullptr, "a lie"},
+    {"SevenChannels", nullptr, nullptr, 7, rate / 2},
+    {"EightChannels", nullptr, nullptr, 8, rate / 2},
+    {"ThirtyTwoChannels", nullptr, nullptr, 32, rate / 2},
+    {"SixteenMiBChimedThreeTimes", nullptr, nullptr, 32, framesOfSixteenMiB, 3},
+    {"InASlowFolder", nullptr, nullptr, 1, rate / 2, 1, true},
+};
+
+} // namespace
+
+// The window's answering is timed while the chimes are decoded (the limit and a second more),
+// then what plays is recorded: the file, again from what was decoded, or else the next chime.
+TEST_P(DecodingChime, PlaysWhatItCanWithTheWindowAnsweringAndNothingLeftBusy) {
+    const DecodingCase& c = GetParam();
+    const QByteArray folderName = QFile::encodeName(folder.path());
+    if (c.slowLookups)
+        slowFolder = folderName.constData();
+    {
+        soundserver::MonitorRecording recording(*server);
+        ASSERT_TRUE(recording.start());
+        TickGaps gaps([] {});
+        for (int i = 0; i < c.chimes; ++i)
+            playChime(QStringLiteral("pinpon.wav"));
+        runFor(static_cast<int>(std::chrono::milliseconds(audio::decodingLimit).count()) + 1000);
+        EXPECT_LE(gaps.longestMs(), 100) << "the user-interface thread stopped answering";
+        if (c.channels == 0) {
+            EXPECT_FALSE(soundserver::onset(recording.samples()).has_value())
+                << "something of the file sounded";
+        }
+    }
+    form().MMControl1.setCommand(QStringLiteral("Stop"));
+    expectNothingLeftBusy();
+    if (c.channels > 0) {
+        const auto heard = heardOf(c);
+        expectWholeSound(recordWhile([&] { playChime(QStringLiteral("pinpon.wav")); }, heard),
+                         heard);
+        slowFolder = nullptr;
+    }
+    expectChimeHeardWhole(QStringLiteral("endpinpon.wav"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DecodingChime, testing::ValuesIn(decodingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that failed plays once it is put right, at the next chime.
+TEST_F(SoundServer, AFileThatFailedPlaysOnceItIsPutRight) {
+    QFile::remove(QStringLiteral("pinpon.wav"));
+    {
+        QFile broken(QStringLiteral("pinpon.wav"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray("RIFF\x04\x00\x00\x00WAVE", 12));
+    }
+    const auto endpinpon = chimeFile(QStringLiteral("endpinpon.wav"));
+    expectWholeSound(recordWhile(
+                         [&] {
+                             playChime(QStringLiteral("pinpon.wav"));
+                             playChime(QStringLiteral("endpinpon.wav"));
+                         },
+                         endpinpon),
+                     endpinpon);
+    QFile::remove(QStringLiteral("pinpon.wav"));
+    ASSERT_TRUE(copyBuiltChime(QStringLiteral("pinpon.wav"), QStringLiteral("pinpon.wav")));
     expectChimeHeardWhole(QStringLiteral("pinpon.wav"));
 }

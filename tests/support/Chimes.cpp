@@ -1,7 +1,12 @@
 #include "Chimes.h"
+#include "audio/DecoderProcess.h"
 
 #include <QFile>
 #include <QtEndian>
+
+void useBuiltDecoder() {
+    audio::setDecoderProgram(DECODER_PROGRAM);
+}
 
 QString builtChimePath(const QString& name) {
     return QStringLiteral(CHIME_FOLDER "/") + name;

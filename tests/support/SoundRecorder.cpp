@@ -17,7 +17,7 @@ class RecordingOutput : public forms::SoundOutput {
   public:
     explicit RecordingOutput(std::shared_ptr<SoundRecorder::Shared> shared)
         : shared_(std::move(shared)) {}
-    void play(std::shared_ptr<const forms::Sound> sound) override {
+    void play(std::shared_ptr<const audio::Sound> sound) override {
         record({SoundRecorder::Event::Play, std::move(sound)});
     }
     void stop() override { record({SoundRecorder::Event::Stop, nullptr}); }
@@ -49,8 +49,8 @@ std::vector<SoundRecorder::Event> SoundRecorder::events() const {
     return shared_->events;
 }
 
-std::vector<std::shared_ptr<const forms::Sound>> SoundRecorder::played() const {
-    std::vector<std::shared_ptr<const forms::Sound>> sounds;
+std::vector<std::shared_ptr<const audio::Sound>> SoundRecorder::played() const {
+    std::vector<std::shared_ptr<const audio::Sound>> sounds;
     for (const Event& event : events())
         if (event.kind == Event::Play)
             sounds.push_back(event.sound);

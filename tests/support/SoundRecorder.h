@@ -12,7 +12,7 @@ class SoundRecorder {
   public:
     struct Event {
         enum Kind { Play, Stop } kind;
-        std::shared_ptr<const forms::Sound> sound; // what a play was handed
+        std::shared_ptr<const audio::Sound> sound; // what a play was handed
     };
 
     SoundRecorder();
@@ -22,7 +22,7 @@ class SoundRecorder {
 
     std::vector<Event> events() const;
     // The sounds played, oldest first.
-    std::vector<std::shared_ptr<const forms::Sound>> played() const;
+    std::vector<std::shared_ptr<const audio::Sound>> played() const;
     // Waits, with the user-interface thread's events running, until the outputs have been told
     // this many things in all; at most a few seconds.
     bool waitForEvents(std::size_t count) const;

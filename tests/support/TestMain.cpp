@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "forms/Runtime.h"
+#include "support/Chimes.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     // The chimes of thousands of clicks never sound on the desktop the tests run on: they go to
     // a server that is not there, unless a test starts one of its own.
     qputenv("PULSE_SERVER", "unix:/nonexistent/porutemika-tests/native");
+    useBuiltDecoder();
     forms::prepareProcess();
     QApplication application(argc, argv);
     prepareApplication(application);

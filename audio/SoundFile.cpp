@@ -12,18 +12,9 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace forms {
+namespace audio {
 
 namespace {
-
-// A chime lasts seconds; anything much larger is not one, and is never read into memory.
-constexpr std::int64_t largestSoundFile = 16 * 1024 * 1024;
-// As many samples as the largest file holds bytes of 8-bit sound: a compressed file may not
-// decode to more than the plainest one could.
-constexpr std::size_t mostSamples = largestSoundFile;
-// What the sound server takes (PulseAudio's own limits).
-constexpr int mostChannels = 32;
-constexpr int highestRate = 384000;
 
 // The bytes of the file as libsndfile reads them, through a cursor of its own.
 struct MemoryFile {
@@ -225,4 +216,4 @@ DecodedSound readSoundFile(const std::string& path) {
     return decodeSound(bytes);
 }
 
-} // namespace forms
+} // namespace audio

@@ -1,0 +1,89 @@
+// The chime decoder: a short-lived process that reads one sound file with libsndfile and writes
+// what it decoded to its standard output (DecoderMessage). It runs apart from the program so
+// that a file on which libsndfile loops or crashes costs only this process, which the program
+// kills after its time limit. It confines itself before it touches the file.
+#include "DecoderMessage.h"
+#include "SoundFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <linux/close_range.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Backstops for a decoder whose program is gone and cannot kill it: far beyond the program's own
+// limit, and beyond anything a chime file needs.
+constexpr unsigned wallSeconds = 20;
+constexpr rlim_t cpuSeconds = 10;
+constexpr rlim_t memoryBytes = rlim_t(1) << 30;
+// Below the program's windows: a decoder that spins until it is killed takes its time from
+// nothing the learner sees.
+constexpr int politeness = 10;
+
+void limit(int resource, rlim_t most) {
+    const rlimit value{most, most};
+    ::setrlimit(resource, &value);
+}
+
+// Nothing inherited but the three standard streams, no way to gain privileges, no files written,
+// no core dumps, bounded time and memory, and a lower priority.
+void confine() {
+    ::syscall(SYS_close_range, 3U, ~0U, 0U);
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
+    ::alarm(wallSeconds);
+    ::setpriority(PRIO_PROCESS, 0, politeness);
+    limit(RLIMIT_CPU, cpuSeconds);
+    limit(RLIMIT_CORE, 0);
+    limit(RLIMIT_FSIZE, 0);
+    limit(RLIMIT_NOFILE, 16);
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space for its shadow.
+    limit(RLIMIT_AS, memoryBytes);
+#endif
+}
+
+bool writeAll(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool send(const audio::DecodedSound& decoded) {
+    audio::DecoderMessage message;
+    if (!decoded.sound) {
+        const std::size_t length =
+            std::min<std::size_t>(decoded.whyNot.size(), audio::DecoderMessage::longestWhyNot);
+        message.whyNotLength = static_cast<std::uint32_t>(length);
+        return writeAll(&message, sizeof message) && writeAll(decoded.whyNot.data(), length);
+    }
+    const audio::Sound& sound = *decoded.sound;
+    message.sampleRate = static_cast<std::uint32_t>(sound.sampleRate);
+    message.channels = static_cast<std::uint32_t>(sound.channels);
+    message.frames = sound.frames();
+    return writeAll(&message, sizeof message) &&
+           writeAll(sound.samples.data(), sound.samples.size() * sizeof(float));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    confine();
+    if (argc != 2)
+        return 2;
+    return send(audio::readSoundFile(argv[1])) ? 0 : 1;
+}

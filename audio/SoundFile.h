@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Sound.h"
+
+#include <span>
+#include <string>
+
+namespace audio {
+
+// Decodes the bytes of a sound file in memory. Only a file decoded completely, to its last
+// whole frame, gives a sound; anything else gives the reason.
+DecodedSound decodeSound(std::span<const unsigned char> bytes);
+
+// Reads the file at the path and decodes it. Never blocks on anything but the local disk: a
+// name that is not a readable regular file of at most 16 MiB is refused without being read,
+// and named pipes and devices are never opened.
+DecodedSound readSoundFile(const std::string& path);
+
+} // namespace audio
