@@ -1,12 +1,12 @@
 #include "DecoderProcess.h"
 #include "DecoderMessage.h"
+#include "SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
@@ -203,7 +203,7 @@ std::optional<DecodedSound> whyItFailed(Reader::Got got, const Decoder& decoder)
     case Reader::Got::All:
         break;
     }
-    return refused(std::string("the decoder's output cannot be read: ") + std::strerror(errno));
+    return refused(systemError("the decoder's output cannot be read"));
 }
 
 bool saneHeader(const DecoderMessage& message) {
@@ -270,7 +270,7 @@ std::optional<DecodedSound> decodeInDecoderProcess(const std::string& path,
     const auto deadline = Clock::now() + decodingLimit;
     Pipe pipe;
     if (!pipe.made())
-        return refused(std::string("no pipe to a decoder: ") + std::strerror(errno));
+        return refused(systemError("no pipe to a decoder"));
     const std::string program = decoderProgram();
     const std::optional<pid_t> pid = spawnDecoder(program, path, pipe.writing());
     pipe.closeWriting();

@@ -1,4 +1,5 @@
 #include "SoundFile.h"
+#include "SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <sndfile.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace audio {
@@ -157,12 +157,6 @@ class Descriptor {
   private:
     int fd_;
 };
-
-// Files are read on decoding threads, where strerror's shared buffer could be overwritten by
-// another thread before it is copied.
-std::string systemError(const char* doing) {
-    return std::string(doing) + ": " + std::generic_category().message(errno);
-}
 
 } // namespace
 
