@@ -36,7 +36,8 @@ QByteArray displayVariables() {
 // the application object stands, messages wait here, so that a failed start says one line only.
 void holdUntilStarted(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "porutemika: no display found (%s)\n", displayVariables().constData());
+        std::fprintf(stderr, PORUTEMIKA_NAME ": no display found (%s)\n",
+                     displayVariables().constData());
         std::fflush(stderr);
         // Qt would abort right after this handler returns.
         _exit(1);

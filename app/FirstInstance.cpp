@@ -53,7 +53,7 @@ FirstInstance::FirstInstance() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (display.isEmpty() || runtime.isEmpty())
         return;
-    name_ = runtime + QStringLiteral("/porutemika-") + display;
+    name_ = runtime + QStringLiteral("/" PORUTEMIKA_NAME "-") + display;
     raised_ = askTheFirst();
     if (!raised_)
         answerLaterStarts();
