@@ -21,6 +21,8 @@ SKIPPED = 77
 # Orca is slow to start and to speak on a loaded machine; these bound waits, never speed.
 START_S = 60
 SPEAK_S = 20
+# Orca has finished speaking of a key once it has said nothing new for this long.
+QUIET_S = 1.5
 # A run to the limit takes some four thousand trials at a hundred a second.
 RUN_TO_LIMIT_S = 300
 OUTCOME = "(表・表|表・裏|裏・表|裏・裏)"
@@ -143,6 +145,21 @@ class Orca:
         print(f"ok: {what}: {found[0].string!r}")
         return found[0]
 
+    def hear_until_quiet(self, pattern):
+        """The last utterance matching the pattern before Orca falls quiet, taking everything
+        said until then as heard: on a loaded machine a word about an earlier focus can come
+        after a key's echo, the word about the key's own focus after it."""
+        last = None
+        heard = -1
+        while heard != len(self.utterances()):
+            heard = len(self.utterances())
+            time.sleep(QUIET_S)
+        for utterance in self.utterances():
+            match = re.search(pattern, utterance)
+            last = match or last
+        self.read += heard
+        return last
+
 
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
@@ -154,11 +171,16 @@ def orca_key(name):
 
 
 def tab(orca, what):
-    """The button Tab takes the focus to: the first one Orca names after echoing the key, so
-    that a late word about an earlier focus is not taken for it."""
+    """The button Tab takes the focus to: the last one Orca names after echoing the key and
+    before falling quiet, as a learner listens, so that a late word about an earlier focus is
+    not taken for it."""
     key("Tab")
     orca.hear("Tab's echo", r"^tab $")
-    return orca.hear(what, r"^(\S+) push button").group(1)
+    named = orca.hear(what, r"^(\S+) push button")
+    later = orca.hear_until_quiet(r"^(\S+) push button")
+    if later:
+        print(f"ok: {what}, said last: {later.string!r}")
+    return (later or named).group(1)
 
 
 def tab_to(orca, button):
@@ -254,6 +276,8 @@ def lesson(orca, desktop, program):
     during = orca.read - heard_before - 1
     print(f"[figure] Orca's utterances during a run of {limit.group(2)} trials: {during}, "
           f"{during / (time.monotonic() - run_began):.2f} a second")
+    # The start and stop buttons are both off at the limit: the focus moves on to quit.
+    orca.hear("the focus after the limit", r"^終了 push button")
 
     tab_to(orca, "グラフ表示")
     key("space")
