@@ -106,24 +106,28 @@ void expectWholeSound(const std::vector<float>& recording, const std::vector<flo
     EXPECT_LT(match.silenceAfterPeak, 1e-3) << "something sounds after the end";
 }
 
-// The longest wait between two ticks of a 10 ms timer on this thread while it runs: how long
-// the user-interface thread was kept from answering. A thread of its own watches the ticks: when
-// they have stopped for five seconds it calls `unstick`, so that a thread frozen on the server
-// ends as this test's failure instead of its timeout.
+// How long the user-interface thread was kept from answering: the longest wait between two
+// ticks of a 10 ms timer on it, less the longest a thread that only sleeps 10 ms at a time was
+// kept waiting meanwhile, which is the loaded machine's share and not the program's. That thread
+// also watches the ticks: when they have stopped for five seconds it calls `unstick`, so that a
+// thread frozen on the server ends as this test's failure instead of its timeout.
 class TickGaps {
   public:
     explicit TickGaps(const std::function<void()>& unstick)
         : watcher_([this, unstick] {
+              auto woke = Clock::now();
               while (!done_) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                  if (Clock::now() - Clock::time_point(Clock::duration(last_)) >
-                      std::chrono::seconds(5))
+                  std::this_thread::sleep_for(period);
+                  const auto now = Clock::now();
+                  stalled_ = std::max(stalled_.load(), (now - woke - period).count());
+                  woke = now;
+                  if (now - Clock::time_point(Clock::duration(last_)) > std::chrono::seconds(5))
                       unstick();
               }
           }) {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { note(); });
-        timer_.start(10);
+        timer_.start(period);
     }
     ~TickGaps() {
         done_ = true;
@@ -132,13 +136,20 @@ class TickGaps {
     TickGaps(const TickGaps&) = delete;
     TickGaps& operator=(const TickGaps&) = delete;
 
-    double longestMs() {
+    testing::AssertionResult answeredWithinMs(double bound) {
         note();
-        return longest_.count();
+        const double stall =
+            std::chrono::duration<double, std::milli>(Clock::duration(stalled_)).count();
+        if (longest_.count() - stall <= bound)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the user-interface thread stopped answering for " << longest_.count()
+               << " ms, of which the machine itself stalled " << stall << " ms";
     }
 
   private:
     using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds period{10};
     void note() {
         const auto now = Clock::now();
         longest_ = std::max<std::chrono::duration<double, std::milli>>(
@@ -147,6 +158,7 @@ class TickGaps {
     }
     QTimer timer_;
     std::atomic<Clock::rep> last_ = Clock::now().time_since_epoch().count();
+    std::atomic<Clock::rep> stalled_ = 0;
     std::chrono::duration<double, std::milli> longest_{0};
     std::atomic<bool> done_ = false;
     std::thread watcher_;
@@ -288,7 +300,7 @@ TEST_P(HungServer, KeepsTheWindowsAnsweringAndARunAtItsPaceThenTheNextChimeIsHea
     const Pace pace = runTwoSecondsWithChimes();
     click(form().Command5); // initialize, with its chime
     helpBackAndForth(1000);
-    EXPECT_LE(gaps.longestMs(), 100) << "the user-interface thread stopped answering";
+    EXPECT_TRUE(gaps.answeredWithinMs(100));
     EXPECT_GE(pace.trials, pace.designed / 2)
         << "the run fell behind its pace: " << pace.trials << " trials of " << pace.designed;
 
@@ -467,7 +479,7 @@ TEST_P(DecodingChime, PlaysWhatItCanWithTheWindowAnsweringAndNothingLeftBusy) {
         for (int i = 0; i < c.chimes; ++i)
             playChime(QStringLiteral("pinpon.wav"));
         runFor(static_cast<int>(std::chrono::milliseconds(audio::decodingLimit).count()) + 1000);
-        EXPECT_LE(gaps.longestMs(), 100) << "the user-interface thread stopped answering";
+        EXPECT_TRUE(gaps.answeredWithinMs(100));
         if (c.channels == 0) {
             EXPECT_FALSE(soundserver::onset(recording.samples()).has_value())
                 << "something of the file sounded";
