@@ -1,15 +1,12 @@
 #include "DecoderProcess.h"
-#include "DecoderMessage.h"
+#include "DecoderOutput.h"
 #include "SystemError.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int givingUpAskedEveryMs = 20;
 constexpr const char* decoderName = "porutemika-decoder";
 
 std::mutex programMutex;
@@ -50,10 +46,6 @@ std::string decoderProgram() {
     if (!beside.empty() && ::access(beside.c_str(), X_OK) == 0)
         return beside;
     return std::string(PORUTEMIKA_DECODER_FOLDER "/") + decoderName;
-}
-
-DecodedSound refused(std::string why) {
-    return {std::nullopt, std::move(why)};
 }
 
 // A pipe's reading end; closed when it goes.
@@ -140,124 +132,6 @@ std::optional<pid_t> spawnDecoder(const std::string& program, const std::string&
     return pid;
 }
 
-// Reads what the decoder writes, up to the deadline, asking every few milliseconds whether to
-// give up.
-class Reader {
-  public:
-    Reader(int fd, Clock::time_point deadline, const std::function<bool()>& givingUp)
-        : fd_(fd), deadline_(deadline), givingUp_(givingUp) {}
-
-    enum class Got { All, End, Late, GivenUp, Failed };
-
-    // Fills the bytes; End when the decoder closed its output first.
-    Got read(void* into, std::size_t size) {
-        auto* bytes = static_cast<char*>(into);
-        while (size > 0) {
-            if (const auto waited = wait(); waited != Got::All)
-                return waited;
-            const ssize_t n = ::read(fd_, bytes, size);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            if (n < 0)
-                return Got::Failed;
-            if (n == 0)
-                return Got::End;
-            bytes += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return Got::All;
-    }
-
-  private:
-    Got wait() {
-        for (;;) {
-            if (givingUp_())
-                return Got::GivenUp;
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
-            if (left.count() <= 0)
-                return Got::Late;
-            pollfd ready{fd_, POLLIN, 0};
-            const int slice =
-                static_cast<int>(std::min<long long>(left.count(), givingUpAskedEveryMs));
-            if (::poll(&ready, 1, slice) > 0)
-                return Got::All;
-        }
-    }
-
-    int fd_;
-    Clock::time_point deadline_;
-    const std::function<bool()>& givingUp_;
-};
-
-std::optional<DecodedSound> whyItFailed(Reader::Got got, const Decoder& decoder) {
-    switch (got) {
-    case Reader::Got::GivenUp:
-        return std::nullopt;
-    case Reader::Got::Late:
-        return refused("decoding it did not end within " + std::to_string(decodingLimit.count()) +
-                       " s");
-    case Reader::Got::End:
-        return refused(decoder.howItEnded() + " before it was done");
-    case Reader::Got::Failed:
-    case Reader::Got::All:
-        break;
-    }
-    return refused(systemError("the decoder's output cannot be read"));
-}
-
-bool saneHeader(const DecoderMessage& message) {
-    if (message.mark != DecoderMessage::expectedMark)
-        return false;
-    if (message.whyNotLength > 0)
-        return message.whyNotLength <= DecoderMessage::longestWhyNot && message.frames == 0;
-    return message.channels >= 1 && message.channels <= mostChannels && message.sampleRate >= 1 &&
-           message.sampleRate <= highestRate && message.frames >= 1 &&
-           message.frames <= mostSamples / message.channels;
-}
-
-// Every sample a number; anything beyond -1 to 1 clipped.
-bool saneSamples(std::vector<float>& samples) {
-    for (float& sample : samples) {
-        if (!std::isfinite(sample))
-            return false;
-        sample = std::clamp(sample, -1.0f, 1.0f);
-    }
-    return true;
-}
-
-std::optional<DecodedSound> readDecoded(Reader& reader, const Decoder& decoder) {
-    DecoderMessage message;
-    if (const auto got = reader.read(&message, sizeof message); got != Reader::Got::All)
-        return whyItFailed(got, decoder);
-    if (!saneHeader(message))
-        return refused("the decoder wrote something that is not a decoded sound");
-    DecodedSound decoded;
-    std::vector<float> samples;
-    if (message.whyNotLength > 0) {
-        decoded.whyNot.resize(message.whyNotLength);
-        if (const auto got = reader.read(decoded.whyNot.data(), decoded.whyNot.size());
-            got != Reader::Got::All)
-            return whyItFailed(got, decoder);
-    } else {
-        samples.resize(message.frames * message.channels);
-        if (const auto got = reader.read(samples.data(), samples.size() * sizeof(float));
-            got != Reader::Got::All)
-            return whyItFailed(got, decoder);
-    }
-    char more = 0;
-    if (const auto got = reader.read(&more, 1); got != Reader::Got::End)
-        return got == Reader::Got::All ? refused("the decoder wrote more than it said")
-                                       : whyItFailed(got, decoder);
-    if (message.whyNotLength > 0)
-        return decoded;
-    if (!saneSamples(samples))
-        return refused("the decoder wrote samples that are not numbers");
-    decoded.sound = Sound{static_cast<int>(message.sampleRate), static_cast<int>(message.channels),
-                          std::move(samples)};
-    return decoded;
-}
-
 } // namespace
 
 void setDecoderProgram(std::string path) {
@@ -270,15 +144,15 @@ std::optional<DecodedSound> decodeInDecoderProcess(const std::string& path,
     const auto deadline = Clock::now() + decodingLimit;
     Pipe pipe;
     if (!pipe.made())
-        return refused(systemError("no pipe to a decoder"));
+        return DecodedSound{std::nullopt, systemError("no pipe to a decoder")};
     const std::string program = decoderProgram();
     const std::optional<pid_t> pid = spawnDecoder(program, path, pipe.writing());
     pipe.closeWriting();
     if (!pid)
-        return refused("the decoder " + program + " cannot be started");
+        return DecodedSound{std::nullopt, "the decoder " + program + " cannot be started"};
     const Decoder decoder(*pid);
-    Reader reader(pipe.reading(), deadline, givingUp);
-    return readDecoded(reader, decoder);
+    return readDecoderOutput(pipe.reading(), deadline, givingUp,
+                             [&decoder] { return decoder.howItEnded(); });
 }
 
 } // namespace audio

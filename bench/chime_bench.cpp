@@ -2,9 +2,9 @@
 // with the file missing: the median and the slowest of many sequences.
 #include "BenchSupport.h"
 #include "app/Windows.h"
+#include "experiment/Chime.h"
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
-#include "sound/Chime.h"
 
 #include <QApplication>
 #include <QThread>
@@ -18,7 +18,7 @@ void measure(forms::MMControl& control, const QString& file, const QString& figu
     std::vector<double> ms;
     for (int i = 0; i < sequences; ++i) {
         const auto start = bench::Clock::now();
-        sound::playChime(control, file);
+        playChime(control, file);
         ms.push_back(bench::millisecondsSince(start));
         // The learner's clicks come far apart; let the sound thread read the file in between.
         QThread::msleep(2);

@@ -5,9 +5,9 @@
 // with the file touched before each chime, so that its decoder process decodes it again.
 #include "BenchSupport.h"
 #include "app/Windows.h"
+#include "experiment/Chime.h"
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
-#include "sound/Chime.h"
 #include "soundserver/MonitorRecording.h"
 #include "soundserver/PrivateSoundServer.h"
 #include "soundserver/SoundMatch.h"
@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
                 ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, 0);
             const std::size_t from = recording.sampleCount();
             const auto start = bench::Clock::now();
-            sound::playChime(mainWindow().MMControl1, file);
+            playChime(mainWindow().MMControl1, file);
             // The first loud sample, less the file's quieter lead-in before it.
             std::optional<double> heardMs;
             waitFor(

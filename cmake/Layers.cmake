@@ -4,10 +4,31 @@
 # headers do not show, so that it passes on no root its users do not need. An include that
 # reaches up a layer, or sideways into a folder the library does not link itself, names a file
 # the compiler cannot find and fails the build.
+#
+# A layer that keeps some headers to itself names the ones it shows after HEADERS: only those
+# are in its root, and its own sources reach the others beside them. Further libraries of the
+# same folder, after ALSO, share its root.
 function(porutemika_layer target)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "ALSO;HEADERS")
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     set(root ${PROJECT_BINARY_DIR}/include/${folder})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${root})
+    if(layer_HEADERS)
+        # The root holds a link per header shown, never one to the whole folder, and none to a
+        # header no longer shown.
+        if(IS_SYMLINK ${root}/${folder})
+            file(REMOVE ${root}/${folder})
+        endif()
+        file(REMOVE_RECURSE ${root}/${folder})
+        file(MAKE_DIRECTORY ${root}/${folder})
+        foreach(header IN LISTS layer_HEADERS)
+            file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${folder}/${header}
+                 SYMBOLIC)
+        endforeach()
+    else()
+        file(MAKE_DIRECTORY ${root})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    endif()
+    foreach(library IN ITEMS ${target} ${layer_ALSO})
+        target_include_directories(${library} PUBLIC ${root})
+    endforeach()
 endfunction()

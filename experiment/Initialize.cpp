@@ -1,12 +1,12 @@
 // Initialize: after a stop, start the experiment over from zero with a chime.
+#include "Chime.h"
 #include "Form1.h"
 #include "Module1.h"
-#include "sound/Chime.h"
 
 using namespace Module1;
 
 void Form1::Command5_Click() {
-    sound::playChime(MMControl1, QStringLiteral("pinpon.wav"));
+    playChime(MMControl1, QStringLiteral("pinpon.wav"));
     koma = 0;
     kaisuu1 = 0;
     kaisuu2 = 0;

@@ -1,14 +1,14 @@
 // The way out: the end chime, the question, and the end on Yes.
+#include "Chime.h"
 #include "Form1.h"
 #include "forms/MessageBox.h"
 #include "forms/Runtime.h"
-#include "sound/Chime.h"
 
 using namespace forms::lang;
 
 void Form1::Command4_Click() {
     // The question follows at once, while the chime sounds.
-    sound::playChime(MMControl1, QStringLiteral("endpinpon.wav"));
+    playChime(MMControl1, QStringLiteral("endpinpon.wav"));
     const MsgBoxAnswer answer = MsgBox(QStringLiteral("終了していいですか？"), MsgBoxStyle::YesNo,
                                        QStringLiteral("ポルテミカ"));
     // Yes: every window goes, the graph window too, and no handler runs any more.

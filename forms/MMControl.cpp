@@ -1,6 +1,6 @@
 #include "MMControl.h"
-#include "SoundFilePath.h"
-#include "SoundThread.h"
+#include "audio/ChimeFolders.h"
+#include "audio/SoundThread.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,9 +52,10 @@ void MMControl::record(const char* property, const QString& value) {
     assignments_.push_back(QString::fromLatin1(property) + u'=' + value);
 }
 
-SoundThread& MMControl::sounds() {
+audio::SoundThread& MMControl::sounds() {
     if (!sounds_)
-        sounds_ = std::make_unique<SoundThread>(QCoreApplication::applicationName().toStdString());
+        sounds_ =
+            std::make_unique<audio::SoundThread>(QCoreApplication::applicationName().toStdString());
     return *sounds_;
 }
 
@@ -62,10 +63,7 @@ SoundThread& MMControl::sounds() {
 // in them and the file read on the sound thread.
 void MMControl::open() {
     close();
-    std::vector<std::string> folders;
-    for (const QString& folder : soundFolders())
-        folders.push_back(QFile::encodeName(folder).toStdString());
-    sounds().open(QFile::encodeName(fileName_).toStdString(), std::move(folders));
+    sounds().open(QFile::encodeName(fileName_).toStdString(), audio::chimeFolders());
 }
 
 void MMControl::close() {

@@ -6,9 +6,11 @@
 #include <deque>
 #include <memory>
 
-namespace forms {
-
+namespace audio {
 class SoundThread;
+}
+
+namespace forms {
 
 // The media control: plays a short sound file by the commands the program sends it. The program
 // only sets its two properties and never reads anything back; every assignment returns at once,
@@ -39,7 +41,7 @@ class MMControl : public Component {
     void create(QWidget& window) override;
     void destroy() override;
     void record(const char* property, const QString& value);
-    SoundThread& sounds();
+    audio::SoundThread& sounds();
     void open();
     void close();
 
@@ -47,7 +49,7 @@ class MMControl : public Component {
     QString fileName_;
     std::deque<QString> assignments_;
     // Started by the first command.
-    std::unique_ptr<SoundThread> sounds_;
+    std::unique_ptr<audio::SoundThread> sounds_;
 };
 
 } // namespace forms

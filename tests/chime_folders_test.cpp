@@ -1,7 +1,7 @@
 // Where a chime named without a folder is found: the current folder first, so that a teacher's
 // own file there wins, then the installed data folder, then the folder of the executable.
 #include "audio/ChimeFileLookup.h"
-#include "forms/SoundFilePath.h"
+#include "audio/ChimeFolders.h"
 #include "support/CaseNames.h"
 #include "support/TemporaryCurrentFolder.h"
 
@@ -11,14 +11,15 @@
 #include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(ChimeFolders, AreTheCurrentFolderThenTheDataFolderThenTheExecutables) {
     const TemporaryCurrentFolder current;
-    const QStringList folders = forms::soundFolders();
+    const std::vector<std::string> folders = audio::chimeFolders();
     ASSERT_EQ(folders.size(), 3);
-    EXPECT_EQ(QDir(folders[0]), QDir(current.path()));
-    EXPECT_EQ(folders[1], QStringLiteral(INSTALLED_DATA_FOLDER));
-    EXPECT_EQ(folders[2], QCoreApplication::applicationDirPath());
+    EXPECT_EQ(QDir(QFile::decodeName(folders[0].c_str())), QDir(current.path()));
+    EXPECT_EQ(folders[1], INSTALLED_DATA_FOLDER);
+    EXPECT_EQ(QFile::decodeName(folders[2].c_str()), QCoreApplication::applicationDirPath());
 }
 
 struct FolderCase {
@@ -26,6 +27,7 @@ struct FolderCase {
     std::array<bool, 3> holds; // whether the current, data and executable's folder hold the file
     int found;                 // the folder the path must point into
     bool folderInTheFirst = false; // the first folder holds a folder of that name instead
+    bool linkInTheFirst = false;   // the first folder holds a link to the second's file
 };
 
 namespace {
@@ -38,13 +40,15 @@ const FolderCase folderCases[] = {
     {"NowhereTheCurrentFolder", {false, false, false}, 0},
     // What is in the current folder wins even when it cannot play: it then stays silent.
     {"AFolderOfThatNameInTheCurrent", {false, true, true}, 0, true},
+    // A link is found where it is, and stamped as the file it names: the file may be replaced.
+    {"ALinkInTheCurrent", {false, true, true}, 0, false, true},
 };
 
 class Lookup : public testing::TestWithParam<FolderCase> {};
 
 } // namespace
 
-TEST_P(Lookup, FindsTheFirstFolderHoldingTheName) {
+TEST_P(Lookup, FindsTheFirstFolderHoldingTheNameAndStampsWhatItNames) {
     const FolderCase& c = GetParam();
     std::array<QTemporaryDir, 3> folders;
     QStringList paths;
@@ -59,12 +63,25 @@ TEST_P(Lookup, FindsTheFirstFolderHoldingTheName) {
         ASSERT_TRUE(QDir(paths[0]).mkdir(QStringLiteral("pinpon.wav")));
     }
 
+    if (c.linkInTheFirst) {
+        ASSERT_TRUE(QFile::link(QDir(paths[1]).filePath(QStringLiteral("pinpon.wav")),
+                                QDir(paths[0]).filePath(QStringLiteral("pinpon.wav"))));
+    }
+
     std::vector<std::string> folderNames;
     for (const QString& path : paths)
         folderNames.push_back(QFile::encodeName(path).toStdString());
-    EXPECT_EQ(audio::chimeFilePath("pinpon.wav", folderNames),
+    const audio::ChimeFile found = audio::findChimeFile("pinpon.wav", folderNames);
+    EXPECT_EQ(found.path,
               QFile::encodeName(QDir(paths[c.found]).filePath(QStringLiteral("pinpon.wav")))
                   .toStdString());
+    struct stat named {};
+    const bool names = ::stat(found.path.c_str(), &named) == 0;
+    EXPECT_EQ(found.stamp.found, names);
+    if (names) {
+        EXPECT_EQ(found.stamp.inode, named.st_ino);
+        EXPECT_EQ(found.stamp.size, named.st_size);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Lookup, testing::ValuesIn(folderCases),

@@ -3,8 +3,9 @@
 #include "support/SoundRecorder.h"
 #include "support/TemporaryCurrentFolder.h"
 
-#include "forms/SoundThread.h"
-#include "sound/Chime.h"
+#include "audio/DecoderProcess.h"
+#include "audio/SoundThread.h"
+#include "experiment/Chime.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,9 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -63,12 +67,12 @@ std::vector<Kind> kindsOf(const std::vector<SoundRecorder::Event>& events) {
 } // namespace
 
 TEST_F(ChimePlayer, SetsTheFiveAssignmentsInOrder) {
-    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+    playChime(control(), QStringLiteral("endpinpon.wav"));
     EXPECT_EQ(assignmentsOf(control()), chimeSequence(QStringLiteral("endpinpon.wav")));
 }
 
 TEST_F(ChimePlayer, PlaysEverySampleOfTheFileNamedWithoutAFolderFromTheCurrentFolder) {
-    sound::playChime(control(), QStringLiteral("pinpon.wav"));
+    playChime(control(), QStringLiteral("pinpon.wav"));
     ASSERT_TRUE(sounds.waitForEvents(eventsOfAChime));
     EXPECT_EQ(kindsOf(sounds.events()),
               (std::vector{Kind::Stop, Kind::Stop, Kind::Stop, Kind::Play}));
@@ -95,8 +99,8 @@ class ChimeAfterChime : public ChimePlayer, public testing::WithParamInterface<R
 TEST_P(ChimeAfterChime, StopsTheEarlierChimeAndPlaysItsOwnFromTheStart) {
     const QString first = QString::fromLatin1(GetParam().first);
     const QString second = QString::fromLatin1(GetParam().second);
-    sound::playChime(control(), first);
-    sound::playChime(control(), second);
+    playChime(control(), first);
+    playChime(control(), second);
 
     ASSERT_TRUE(sounds.waitForEvents(2 * eventsOfAChime));
     EXPECT_EQ(kindsOf(sounds.events()),
@@ -116,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Restart, ChimeAfterChime,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChimePlayer, AChimeStartedJustBeforeItsWindowIsUnloadedPlaysOn) {
-    sound::playChime(control(), QStringLiteral("pinpon.wav"));
+    playChime(control(), QStringLiteral("pinpon.wav"));
     form().Unload();
     ASSERT_TRUE(sounds.waitForEvents(eventsOfAChime));
     QTest::qWait(100);
@@ -126,7 +130,7 @@ TEST_F(ChimePlayer, AChimeStartedJustBeforeItsWindowIsUnloadedPlaysOn) {
 
     form().Load();
     control().setCommand(QStringLiteral("Sound"));
-    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+    playChime(control(), QStringLiteral("endpinpon.wav"));
     ASSERT_TRUE(sounds.waitForEvents(2 * eventsOfAChime));
     const auto played = sounds.played();
     ASSERT_EQ(played.size(), 2u) << "the file went with the window: a bare Sound plays nothing";
@@ -151,8 +155,8 @@ TEST_F(ChimePlayer, NoCommandWaitsForAnOutputThatNeverAnswers) {
     int chimes = 0;
     QTimer burst;
     QObject::connect(&burst, &QTimer::timeout, [&] {
-        sound::playChime(control(), chimes % 2 ? QStringLiteral("endpinpon.wav")
-                                               : QStringLiteral("pinpon.wav"));
+        playChime(control(),
+                  chimes % 2 ? QStringLiteral("endpinpon.wav") : QStringLiteral("pinpon.wav"));
         ++chimes;
     });
     burst.start(25);
@@ -183,8 +187,8 @@ TEST_F(ChimePlayer, SaysOnceWhyAFileIsNotPlayed) {
     const int standardError = ::dup(STDERR_FILENO);
     ::dup2(caught.handle(), STDERR_FILENO);
     for (int i = 0; i < 3; ++i)
-        sound::playChime(control(), QStringLiteral("pinpon.wav"));
-    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+        playChime(control(), QStringLiteral("pinpon.wav"));
+    playChime(control(), QStringLiteral("endpinpon.wav"));
     const bool done = sounds.waitForEvents(4 * eventsOfAChime - 3);
     ::dup2(standardError, STDERR_FILENO);
     ::close(standardError);
@@ -213,10 +217,10 @@ TEST_F(ChimePlayer, AFileOnWhichTheDecoderLoopsCostsOnlyItsOwnChimes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(endless);
     file.close();
-    sound::playChime(control(), QStringLiteral("pinpon.wav"));
-    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
-    sound::playChime(control(), QStringLiteral("pinpon.wav"));
-    sound::playChime(control(), QStringLiteral("endpinpon.wav"));
+    playChime(control(), QStringLiteral("pinpon.wav"));
+    playChime(control(), QStringLiteral("endpinpon.wav"));
+    playChime(control(), QStringLiteral("pinpon.wav"));
+    playChime(control(), QStringLiteral("endpinpon.wav"));
 
     ASSERT_TRUE(sounds.waitForEvents(4 * eventsOfAChime - 2));
     const auto played = sounds.played();
@@ -243,7 +247,7 @@ TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
 
     QElapsedTimer clock;
     auto sounds =
-        std::make_unique<forms::SoundThread>(QCoreApplication::applicationName().toStdString());
+        std::make_unique<audio::SoundThread>(QCoreApplication::applicationName().toStdString());
     sounds->open(QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString(), {});
     sounds->sound();
     QTest::qWait(300); // the chime has asked the server by now
@@ -261,6 +265,46 @@ TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
         ::close(asked);
     ::close(listener);
     EXPECT_LT(ending, 1000) << "milliseconds to end the sound thread";
+}
+
+// A file that failed for a reason outside it (here, no decoder to start) is not decoded again at
+// every chime while it stays unchanged, and is tried again a minute later: by the sound thread's
+// clock, which the test moves on instead of waiting.
+TEST(ChimeRetry, AnUnchangedFileThatFailedIsTriedAgainAfterAMinute) {
+    const SoundRecorder sounds;
+    std::atomic<int> secondsMovedOn = 0;
+    audio::SoundThread thread(QCoreApplication::applicationName().toStdString(), [&] {
+        return audio::SoundThread::Clock::now() + std::chrono::seconds(secondsMovedOn.load());
+    });
+    const std::string path =
+        QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString();
+    const auto stops = [&] {
+        const auto events = sounds.events();
+        return std::count_if(events.begin(), events.end(), [](const SoundRecorder::Event& e) {
+            return e.kind == SoundRecorder::Event::Stop;
+        });
+    };
+    // Opens and sounds the file, then stops it, so that the chime is through once the stop is.
+    const auto chimePlays = [&] {
+        const std::size_t played = sounds.played().size();
+        const auto stopped = stops();
+        thread.open(path, {});
+        thread.sound();
+        thread.stop();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stops() > stopped; }, 30'000));
+        return sounds.played().size() > played;
+    };
+
+    audio::setDecoderProgram("/nonexistent/porutemika-decoder");
+    EXPECT_FALSE(chimePlays()) << "no decoder to start";
+    useBuiltDecoder();
+    EXPECT_FALSE(chimePlays()) << "decoded again at once";
+    secondsMovedOn = 59;
+    EXPECT_FALSE(chimePlays()) << "decoded again before the minute was out";
+    secondsMovedOn = 61;
+    ASSERT_TRUE(chimePlays()) << "not tried again a minute later";
+    EXPECT_EQ(sounds.played().back()->samples, builtChimeSamples(QStringLiteral("pinpon.wav")));
+    EXPECT_TRUE(chimePlays()) << "the decoded sound kept";
 }
 
 // The generated files, read field by field as a canonical 16-bit PCM mono WAV file.

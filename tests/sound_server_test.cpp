@@ -10,9 +10,9 @@
 #include "support/WaveFiles.h"
 
 #include "audio/DecoderProcess.h"
+#include "experiment/Chime.h"
 #include "experiment/Module1.h"
 #include "help/Form4.h"
-#include "sound/Chime.h"
 #include "soundserver/MonitorRecording.h"
 #include "soundserver/PrivateSoundServer.h"
 #include "soundserver/SoundMatch.h"
@@ -182,7 +182,7 @@ class SoundServer : public ProgramFixture {
         ProgramFixture::TearDown();
     }
 
-    void playChime(const QString& file) { sound::playChime(form().MMControl1, file); }
+    void playChime(const QString& file) { ::playChime(form().MMControl1, file); }
     std::vector<float> chimeFile(const QString& file) {
         return soundserver::readSoundFile(folder.path() + u'/' + file);
     }

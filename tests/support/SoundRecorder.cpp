@@ -1,4 +1,5 @@
 #include "SoundRecorder.h"
+#include "audio/SoundOutputFactory.h"
 
 #include <QTest>
 #include <condition_variable>
@@ -13,7 +14,7 @@ struct SoundRecorder::Shared {
 
 namespace {
 
-class RecordingOutput : public forms::SoundOutput {
+class RecordingOutput : public audio::SoundOutput {
   public:
     explicit RecordingOutput(std::shared_ptr<SoundRecorder::Shared> shared)
         : shared_(std::move(shared)) {}
@@ -35,13 +36,13 @@ class RecordingOutput : public forms::SoundOutput {
 } // namespace
 
 SoundRecorder::SoundRecorder() : shared_(std::make_shared<Shared>()) {
-    forms::setSoundOutputFactory(
+    audio::setSoundOutputFactory(
         [shared = shared_] { return std::make_unique<RecordingOutput>(shared); });
 }
 
 SoundRecorder::~SoundRecorder() {
     release();
-    forms::setSoundOutputFactory(nullptr);
+    audio::setSoundOutputFactory(nullptr);
 }
 
 std::vector<SoundRecorder::Event> SoundRecorder::events() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/SoundOutput.h"
+#include "audio/SoundOutput.h"
 
 #include <memory>
 #include <vector>

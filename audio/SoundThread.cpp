@@ -1,14 +1,13 @@
 #include "SoundThread.h"
-#include "audio/ChimeFileLookup.h"
-#include "audio/DecoderProcess.h"
-#include "audio/Downmix.h"
+#include "DecoderProcess.h"
+#include "Downmix.h"
+#include "SoundOutputFactory.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
-#include <sys/stat.h>
 
-namespace forms {
+namespace audio {
 
 namespace {
 
@@ -30,9 +29,9 @@ void reportOnce(const std::string& program, const std::string& path, const std::
 
 } // namespace
 
-SoundThread::SoundThread(std::string programName)
-    : programName_(std::move(programName)), output_(makeSoundOutput(programName_)),
-      thread_([this] { run(); }) {}
+SoundThread::SoundThread(std::string programName, ClockReading now)
+    : programName_(std::move(programName)), now_(std::move(now)),
+      output_(makeSoundOutput(programName_)), thread_([this] { run(); }) {}
 
 SoundThread::~SoundThread() {
     post({Kind::End, {}, {}});
@@ -81,7 +80,7 @@ bool SoundThread::carryOut(const Command& command) {
     switch (command.kind) {
     case Kind::Open:
         open_.reset();
-        open_ = soundOf(audio::chimeFilePath(command.name, command.folders));
+        open_ = soundOf(findChimeFile(command.name, command.folders));
         break;
     case Kind::Forget:
         open_.reset();
@@ -99,29 +98,24 @@ bool SoundThread::carryOut(const Command& command) {
     return true;
 }
 
-std::shared_ptr<const audio::Sound> SoundThread::soundOf(const std::string& path) {
-    struct stat status {};
-    FileStamp stamp;
-    if (::stat(path.c_str(), &status) == 0)
-        stamp = {status.st_dev, status.st_ino, status.st_size,
-                 status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec, true};
-    const auto now = std::chrono::steady_clock::now();
+std::shared_ptr<const Sound> SoundThread::soundOf(const ChimeFile& file) {
+    const std::string& path = file.path;
+    const auto now = now_();
     const auto known = decoded_.find(path);
-    if (known != decoded_.end() && known->second.stamp == stamp &&
+    if (known != decoded_.end() && known->second.stamp == file.stamp &&
         (known->second.sound || now - known->second.when < retryAfter)) {
         known->second.lastUsed = ++uses_;
         return known->second.sound;
     }
-    std::optional<audio::DecodedSound> decoded =
-        audio::decodeInDecoderProcess(path, [this] { return ending(); });
+    std::optional<DecodedSound> decoded = decodeInDecoderProcess(path, [this] { return ending(); });
     if (!decoded)
         return nullptr;
-    std::shared_ptr<const audio::Sound> sound;
+    std::shared_ptr<const Sound> sound;
     if (decoded->sound)
-        sound = std::make_shared<const audio::Sound>(audio::downmixed(std::move(*decoded->sound)));
+        sound = std::make_shared<const Sound>(downmixed(std::move(*decoded->sound)));
     else
         reportOnce(programName_, path, decoded->whyNot);
-    keep(path, {stamp, sound, now, ++uses_});
+    keep(path, {file.stamp, sound, now, ++uses_});
     return sound;
 }
 
@@ -141,4 +135,4 @@ void SoundThread::keep(const std::string& path, Decoded decoded) {
             }));
 }
 
-} // namespace forms
+} // namespace audio

@@ -1,9 +1,9 @@
-#include "SoundOutput.h"
+#include "SoundOutputFactory.h"
 #include "PulseAudioOutput.h"
 
 #include <mutex>
 
-namespace forms {
+namespace audio {
 
 namespace {
 
@@ -24,4 +24,4 @@ std::unique_ptr<SoundOutput> makeSoundOutput(const std::string& programName) {
     return std::make_unique<PulseAudioOutput>(programName);
 }
 
-} // namespace forms
+} // namespace audio

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace audio {
 
 namespace {
 
@@ -27,7 +27,7 @@ class Locked {
     pa_threaded_mainloop* loop_;
 };
 
-pa_sample_spec sampleSpecOf(const audio::Sound& sound) {
+pa_sample_spec sampleSpecOf(const Sound& sound) {
     return {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sound.sampleRate),
             static_cast<std::uint8_t>(sound.channels)};
 }
@@ -54,7 +54,7 @@ PulseAudioOutput::~PulseAudioOutput() {
     pa_threaded_mainloop_free(loop_);
 }
 
-void PulseAudioOutput::play(std::shared_ptr<const audio::Sound> sound) {
+void PulseAudioOutput::play(std::shared_ptr<const Sound> sound) {
     const Locked locked(loop_);
     dropStream();
     sound_ = std::move(sound);
@@ -201,4 +201,4 @@ void PulseAudioOutput::onDeadline(pa_mainloop_api*, pa_time_event*, const struct
     output(self).giveUp();
 }
 
-} // namespace forms
+} // namespace audio

@@ -6,11 +6,7 @@ namespace forms {
 class MMControl;
 }
 
-namespace sound {
-
 // Plays a chime file through the media control: stops and closes whatever an earlier chime left
 // open, opens the file and sounds it from its start. Returns at once, before the chime ends;
 // a missing or unplayable file is silent.
 void playChime(forms::MMControl& control, const QString& file);
-
-} // namespace sound

@@ -1,8 +1,6 @@
 #include "Chime.h"
 #include "forms/MMControl.h"
 
-namespace sound {
-
 void playChime(forms::MMControl& control, const QString& file) {
     control.setCommand(QStringLiteral("Stop"));
     control.setCommand(QStringLiteral("Close"));
@@ -10,5 +8,3 @@ void playChime(forms::MMControl& control, const QString& file) {
     control.setCommand(QStringLiteral("Open"));
     control.setCommand(QStringLiteral("Sound"));
 }
-
-} // namespace sound

@@ -5,7 +5,7 @@
 #include <pulse/pulseaudio.h>
 #include <string>
 
-namespace forms {
+namespace audio {
 
 // Plays through the PulseAudio server found the usual way (PULSE_SERVER, or the user's runtime
 // folder). Every call to the server is asynchronous, on a PulseAudio main loop thread of its
@@ -23,7 +23,7 @@ class PulseAudioOutput : public SoundOutput {
     PulseAudioOutput(const PulseAudioOutput&) = delete;
     PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
 
-    void play(std::shared_ptr<const audio::Sound> sound) override;
+    void play(std::shared_ptr<const Sound> sound) override;
     void stop() override;
 
   private:
@@ -52,8 +52,8 @@ class PulseAudioOutput : public SoundOutput {
     pa_stream* stream_ = nullptr;
     pa_operation* drain_ = nullptr;
     pa_time_event* deadline_ = nullptr;
-    std::shared_ptr<const audio::Sound> sound_;
+    std::shared_ptr<const Sound> sound_;
     std::size_t written_ = 0; // samples of the sound handed to the stream so far
 };
 
-} // namespace forms
+} // namespace audio

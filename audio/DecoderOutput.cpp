@@ -1,0 +1,148 @@
+#include "DecoderOutput.h"
+#include "DecoderMessage.h"
+#include "DecoderProcess.h"
+#include "SystemError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <poll.h>
+#include <unistd.h>
+
+namespace audio {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int givingUpAskedEveryMs = 20;
+
+DecodedSound refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+// Reads what the decoder writes, up to the deadline, asking every few milliseconds whether to
+// give up.
+class Reader {
+  public:
+    Reader(int fd, Clock::time_point deadline, const std::function<bool()>& givingUp)
+        : fd_(fd), deadline_(deadline), givingUp_(givingUp) {}
+
+    enum class Got { All, End, Late, GivenUp, Failed };
+
+    // Fills the bytes; End when the decoder closed its output first.
+    Got read(void* into, std::size_t size) {
+        auto* bytes = static_cast<char*>(into);
+        while (size > 0) {
+            if (const auto waited = wait(); waited != Got::All)
+                return waited;
+            const ssize_t n = ::read(fd_, bytes, size);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            if (n < 0)
+                return Got::Failed;
+            if (n == 0)
+                return Got::End;
+            bytes += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return Got::All;
+    }
+
+  private:
+    Got wait() {
+        for (;;) {
+            if (givingUp_())
+                return Got::GivenUp;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+            if (left.count() <= 0)
+                return Got::Late;
+            pollfd ready{fd_, POLLIN, 0};
+            const int slice =
+                static_cast<int>(std::min<long long>(left.count(), givingUpAskedEveryMs));
+            if (::poll(&ready, 1, slice) > 0)
+                return Got::All;
+        }
+    }
+
+    int fd_;
+    Clock::time_point deadline_;
+    const std::function<bool()>& givingUp_;
+};
+
+std::optional<DecodedSound> whyItFailed(Reader::Got got,
+                                        const std::function<std::string()>& howItEnded) {
+    switch (got) {
+    case Reader::Got::GivenUp:
+        return std::nullopt;
+    case Reader::Got::Late:
+        return refused("decoding it did not end within " + std::to_string(decodingLimit.count()) +
+                       " s");
+    case Reader::Got::End:
+        return refused(howItEnded() + " before it was done");
+    case Reader::Got::Failed:
+    case Reader::Got::All:
+        break;
+    }
+    return refused(systemError("the decoder's output cannot be read"));
+}
+
+bool saneHeader(const DecoderMessage& message) {
+    if (message.mark != DecoderMessage::expectedMark)
+        return false;
+    if (message.whyNotLength > 0)
+        return message.whyNotLength <= DecoderMessage::longestWhyNot && message.frames == 0;
+    return message.channels >= 1 && message.channels <= mostChannels && message.sampleRate >= 1 &&
+           message.sampleRate <= highestRate && message.frames >= 1 &&
+           message.frames <= mostSamples / message.channels;
+}
+
+// Every sample a number; anything beyond -1 to 1 clipped.
+bool saneSamples(std::vector<float>& samples) {
+    for (float& sample : samples) {
+        if (!std::isfinite(sample))
+            return false;
+        sample = std::clamp(sample, -1.0f, 1.0f);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<DecodedSound> readDecoderOutput(int output, Clock::time_point deadline,
+                                              const std::function<bool()>& givingUp,
+                                              const std::function<std::string()>& howItEnded) {
+    Reader reader(output, deadline, givingUp);
+    DecoderMessage message;
+    if (const auto got = reader.read(&message, sizeof message); got != Reader::Got::All)
+        return whyItFailed(got, howItEnded);
+    if (!saneHeader(message))
+        return refused("the decoder wrote something that is not a decoded sound");
+    DecodedSound decoded;
+    std::vector<float> samples;
+    if (message.whyNotLength > 0) {
+        decoded.whyNot.resize(message.whyNotLength);
+        if (const auto got = reader.read(decoded.whyNot.data(), decoded.whyNot.size());
+            got != Reader::Got::All)
+            return whyItFailed(got, howItEnded);
+    } else {
+        samples.resize(message.frames * message.channels);
+        if (const auto got = reader.read(samples.data(), samples.size() * sizeof(float));
+            got != Reader::Got::All)
+            return whyItFailed(got, howItEnded);
+    }
+    char more = 0;
+    if (const auto got = reader.read(&more, 1); got != Reader::Got::End)
+        return got == Reader::Got::All ? refused("the decoder wrote more than it said")
+                                       : whyItFailed(got, howItEnded);
+    if (message.whyNotLength > 0)
+        return decoded;
+    if (!saneSamples(samples))
+        return refused("the decoder wrote samples that are not numbers");
+    decoded.sound = Sound{static_cast<int>(message.sampleRate), static_cast<int>(message.channels),
+                          std::move(samples)};
+    return decoded;
+}
+
+} // namespace audio
