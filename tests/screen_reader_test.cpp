@@ -39,7 +39,7 @@ TEST_F(Notices, ACellChangedManyTimesAtOnceIsAnnouncedOnceWithItsLatestText) {
     reader.letNoticesGoOut();
     EXPECT_EQ(reader.noticesAbout(cell, QAccessible::NameChanged).size(), 1u);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name),
-              QStringLiteral("100"));
+              QStringLiteral("表・表 100"));
 }
 
 TEST_F(Notices, AFlickeringCoinIsAnnouncedOnceAsItNowStands) {

@@ -247,17 +247,27 @@ def lesson(orca, desktop, program):
         sys.exit("FAIL: a stopped run counted no trial")
 
     # Flat review: the counts above the shares, above the total's heading, above the total on
-    # the buttons' line.
+    # the buttons' line; each value said after what it is.
     key("KP_Up")
-    orca.hear("the current line", rf"^{total} ")
+    orca.hear("the total on the buttons' line", rf"^実験回数 {total} ")
     key("KP_Home")
     orca.hear("the total's heading", r"^実験回数$")
     key("KP_Home")
-    orca.hear("the shares", r"^確　率( \d\.\d{3}){4}$")
+    orca.hear("the shares with their outcomes",
+              r"^確　率 表・表 \d\.\d{3} 表・裏 \d\.\d{3} 裏・表 \d\.\d{3} 裏・裏 \d\.\d{3}$")
     key("KP_Home")
-    counts = orca.hear("the counts", r"^度　数 (\d+) (\d+) (\d+) (\d+)$")
+    counts = orca.hear("the counts with their outcomes",
+                       r"^度　数 表・表 (\d+) 表・裏 (\d+) 裏・表 (\d+) 裏・裏 (\d+)$")
     if sum(int(c) for c in counts.groups()) != total:
         sys.exit(f"FAIL: the counts {counts.groups()} do not add up to {total} trials")
+    # Word by word to the second count, and the table's row of it read out.
+    for what, word in [("the first outcome", "表・表 ?"), ("its count", counts.group(1)),
+                       ("the next outcome", "表・裏 ?")]:
+        key("KP_Right")
+        orca.hear(what, f"^{word}$")
+    orca_key("KP_Begin")
+    for outcome, count in zip(["表・表", "表・裏", "裏・表", "裏・裏"], counts.groups()):
+        orca.hear(f"the row's count of {outcome}", rf"^{outcome} {count}\.?$")
 
     tab_to(orca, "初期化")
     key("space")
