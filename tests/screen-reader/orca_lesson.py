@@ -317,6 +317,14 @@ def lesson(orca, desktop, program):
         orca.hear("the next line of help", "^" + re.escape(line) + r"\n?$")
     key("KP_Home")
     orca.hear("the help line above again", "^" + re.escape(HELP_LINES[2]) + r"\n?$")
+    # The text itself, named, read line by line with the arrow keys from its first line.
+    key("Tab")
+    orca.hear("the help text", r"^設問と操作方法 ")
+    for line in HELP_LINES[1:4]:
+        key("Down")
+        orca.hear("the line below", "^" + re.escape(line) + r"\n?$")
+    key("Up")
+    orca.hear("the line above again", "^" + re.escape(HELP_LINES[2]) + r"\n?$")
     key("alt+F4")
     orca.hear("the main window again", r"^ ポルテミカ frame")
     orca.hear("the focus in the main window loaded anew", r"push button")
