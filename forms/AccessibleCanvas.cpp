@@ -4,7 +4,7 @@
 namespace forms {
 
 AccessibleCanvas::AccessibleCanvas(Canvas* canvas)
-    : AccessibleControl(canvas, QAccessible::StaticText) {}
+    : AccessibleControl(canvas, QAccessible::EditableText) {}
 
 void* AccessibleCanvas::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
@@ -20,7 +20,7 @@ QAccessible::State AccessibleCanvas::state() const {
 }
 
 QAccessible::Role AccessibleCanvas::role() const {
-    return widget()->accessibleDescription().isEmpty() ? QAccessible::StaticText
+    return widget()->accessibleDescription().isEmpty() ? QAccessible::EditableText
                                                        : QAccessible::Canvas;
 }
 
@@ -30,6 +30,14 @@ QString AccessibleCanvas::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name || description.isEmpty())
         return text;
     return text + u' ' + description;
+}
+
+int AccessibleCanvas::cursorPosition() const {
+    return static_cast<const Canvas*>(widget())->readingOffset();
+}
+
+void AccessibleCanvas::setCursorPosition(int position) {
+    static_cast<Canvas*>(widget())->setReadingOffset(position);
 }
 
 QString AccessibleCanvas::printedText() const {
@@ -64,10 +72,11 @@ void AccessibleCanvas::selection(int, int* startOffset, int* endOffset) const {
     *endOffset = 0;
 }
 
-// All of it in the canvas's one font and colour.
-QString AccessibleCanvas::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = offset;
-    *endOffset = offset;
+// All of it in the canvas's one font and colour: one run from start to end, so that a screen
+// reader that reads by runs reads each line to its end.
+QString AccessibleCanvas::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 

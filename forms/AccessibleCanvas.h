@@ -7,9 +7,9 @@ namespace forms {
 class Canvas;
 
 // What a screen reader finds on a canvas: the texts printed on it as read-only text, one line
-// each, and where on the screen each character shows. A canvas whose drawing has a description
-// is a picture, and its description is part of its name: a screen reader speaks a picture's name
-// as it comes to it, never a description.
+// each, its caret at the line read from, and where on the screen each character shows. A canvas
+// whose drawing has a description is a picture, and its description is part of its name: a
+// screen reader speaks a picture's name as it comes to it, never a description.
 class AccessibleCanvas : public AccessibleControl, public QAccessibleTextInterface {
   public:
     explicit AccessibleCanvas(Canvas* canvas);
@@ -20,8 +20,8 @@ class AccessibleCanvas : public AccessibleControl, public QAccessibleTextInterfa
     QString text(QAccessible::Text kind) const override;
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
     void selection(int, int* startOffset, int* endOffset) const override;
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}

@@ -2,48 +2,48 @@
 #include "AccessibleInterface.h"
 #include "FormWindow.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace forms {
 
 namespace {
 
-class AccessibleAnnouncer : public QAccessibleObject {
-  public:
-    explicit AccessibleAnnouncer(Announcer* announcer) : QAccessibleObject(announcer) {}
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(object()->parent());
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? static_cast<const Announcer*>(object())->text()
-                                         : QString();
-    }
-};
-
-// The window's controls first, in the order Qt finds them, and its announcer last.
+// The window's controls first, in the order Qt finds them, then its table of cells in the place
+// of the labels it holds, and its announcer last.
 class AccessibleFormWindow : public QAccessibleWidget {
   public:
     explicit AccessibleFormWindow(FormWindow* window)
         : QAccessibleWidget(window, QAccessible::Window) {}
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override {
-        if (index == QAccessibleWidget::childCount())
-            return QAccessible::queryAccessibleInterface(&announcer());
-        return QAccessibleWidget::child(index);
+        const std::vector<QAccessibleInterface*> nodes = children();
+        return index >= 0 && index < childCount() ? nodes[index] : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child && child->object() == &announcer())
-            return QAccessibleWidget::childCount();
-        return QAccessibleWidget::indexOfChild(child);
+        const std::vector<QAccessibleInterface*> nodes = children();
+        const auto found = std::find(nodes.begin(), nodes.end(), child);
+        return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());
     }
 
   private:
-    Announcer& announcer() const { return static_cast<FormWindow*>(widget())->announcer(); }
+    FormWindow& formWindow() const { return *static_cast<FormWindow*>(widget()); }
+
+    std::vector<QAccessibleInterface*> children() const {
+        std::vector<QAccessibleInterface*> nodes;
+        CellTable& table = formWindow().cellTable();
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* node = QAccessibleWidget::child(i);
+            const auto* control = node ? qobject_cast<const QWidget*>(node->object()) : nullptr;
+            if (!control || !table.placeOf(control))
+                nodes.push_back(node);
+        }
+        if (table.rowCount() > 0)
+            nodes.push_back(QAccessible::queryAccessibleInterface(&table));
+        nodes.push_back(QAccessible::queryAccessibleInterface(&formWindow().announcer()));
+        return nodes;
+    }
 };
 
 } // namespace
@@ -58,7 +58,7 @@ void Announcer::announce(const QString& text) {
 
 void makeWindowsAccessible() {
     useAccessibleInterface<FormWindow, AccessibleFormWindow>();
-    useAccessibleInterface<Announcer, AccessibleAnnouncer>();
+    useAccessibleInterface<Announcer, AccessibleLeaf<Announcer, QAccessible::Notification>>();
 }
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #include "Borders.h"
 #include "ScreenReaderNotices.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -185,6 +186,7 @@ void Canvas::clear() {
     picture_.fill(palette().color(QPalette::Window));
     current_ = topLeft();
     printed_.clear();
+    readingLine_ = 0;
     tellScreenReadersOfText();
     showChange();
 }
@@ -210,6 +212,32 @@ QRect Canvas::characterRect(int offset) const {
         offset -= static_cast<int>(printed.text.size()) + 1; // and the line's end
     }
     return {};
+}
+
+int Canvas::readingOffset() const {
+    int offset = 0;
+    for (std::size_t line = 0; line < readingLine_ && line < printed_.size(); ++line)
+        offset += static_cast<int>(printed_[line].text.size()) + 1; // and the line's end
+    return offset;
+}
+
+void Canvas::setReadingOffset(int offset) {
+    readingLine_ = static_cast<std::size_t>(printedText().left(offset).count(u'\n'));
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+    const bool up = event->key() == Qt::Key_Up;
+    if (!(up || event->key() == Qt::Key_Down) || event->modifiers() != Qt::NoModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (up ? readingLine_ > 0 : readingLine_ + 1 < printed_.size()) {
+        readingLine_ = up ? readingLine_ - 1 : readingLine_ + 1;
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent moved(this, readingOffset());
+            QAccessible::updateAccessibility(&moved);
+        }
+    }
 }
 
 // Once the window has printed its whole text, as one change from what the reader heard last:

@@ -29,7 +29,8 @@ struct CanvasOperation {
 // the same again over the picture leaves it as it was.
 //
 // Screen readers read the texts printed on it, one line each in the order printed, as read-only
-// text; a text printed again where it already stands is read once, as it shows once.
+// text, line by line with the arrow keys; a text printed again where it already stands is read
+// once, as it shows once.
 class Canvas : public QFrame {
     Q_OBJECT
 
@@ -61,11 +62,18 @@ class Canvas : public QFrame {
     // end of a line is an empty box after its last character. Empty for an offset past the end.
     QRect characterRect(int offset) const;
 
+    // Where a screen reader reads from: the start of a printed line, moved a line up or down by
+    // the arrow keys while the canvas has the focus. Nothing of it shows.
+    int readingOffset() const;
+    // Moves it to the start of the line that holds the offset.
+    void setReadingOffset(int offset);
+
     // For tests: while on, every canvas keeps a log of its drawing calls.
     static void recordOperations(bool on);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QPointF topLeft() const;
@@ -90,6 +98,7 @@ class Canvas : public QFrame {
     };
     std::vector<PrintedText> printed_;
     QString textScreenReadersHeard_;
+    std::size_t readingLine_ = 0;
 };
 
 } // namespace forms

@@ -70,6 +70,16 @@ struct CanvasScale {
     bool isTwips() const { return width == 0 || height == 0; }
 };
 
+// Where a screen reader finds a label in its window's table of cells: by row and column, the
+// column 0 holding the row's heading and each later column a cell under its column's heading.
+struct TablePlace {
+    int row = -1; // -1: not in the table
+    int column = 0;
+
+    bool inTable() const { return row >= 0; }
+    bool isRowHeading() const { return inTable() && column == 0; }
+};
+
 // One row of a window's layout table. A line runs from (left, top) to (left + width, top +
 // height) in the row's own fore colour (the window text colour when that is default) and its own
 // line width.
@@ -89,6 +99,11 @@ struct ControlDesign {
     QString accessibleName = {};
     // What a screen reader says about the control besides its name, e.g. what a cell counts.
     QString accessibleDescription = {};
+    // Labels only: what a screen reader says before the caption, so that a changing value is
+    // heard with what it is, e.g. the outcome before a count; a cell's column is headed by it.
+    QString spokenHeading = {};
+    // Labels only: where the label stands in its window's table of cells, if it does.
+    TablePlace tablePlace = {};
 };
 
 struct FormDesign {

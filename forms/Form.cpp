@@ -55,8 +55,12 @@ void Form::Load() {
     // An icon set empty keeps Qt from handing the window the program's own icon, so the window
     // system shows its default one.
     window_->setWindowIcon(design_.icon ? QIcon(QPixmap::fromImage(design_.icon())) : QIcon());
-    for (Component* component : components_)
+    for (Component* component : components_) {
         component->create(*window_);
+        const ControlDesign* row = component->design();
+        if (row && row->tablePlace.inTable())
+            window_->cellTable().add(component->widget(), row->tablePlace, row->spokenHeading);
+    }
     setUpTabOrder();
     Form_Load();
 }

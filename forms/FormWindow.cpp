@@ -11,7 +11,7 @@
 namespace forms {
 
 FormWindow::FormWindow(Form& form)
-    : form_(form), nextFrame_(this, [this] { paintFrame(); }), announcer_(this) {
+    : form_(form), nextFrame_(this, [this] { paintFrame(); }), announcer_(this), cellTable_(this) {
     makeWindowsAccessible();
 }
 

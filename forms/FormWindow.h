@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleWindow.h"
+#include "CellTable.h"
 #include "DisplayTask.h"
 
 #include <QWidget>
@@ -26,6 +27,7 @@ class FormWindow : public QWidget {
     // The frame that has fallen due, before a handler changes what it would show.
     void paintFrameIfDue() { nextFrame_.runIfDue(); }
     Announcer& announcer() { return announcer_; }
+    CellTable& cellTable() { return cellTable_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -41,6 +43,7 @@ class FormWindow : public QWidget {
     std::optional<DisplayClock::Time> lastFrame_;
     DisplayTask nextFrame_;
     Announcer announcer_;
+    CellTable cellTable_;
 };
 
 } // namespace forms

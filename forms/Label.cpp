@@ -6,6 +6,7 @@ namespace forms {
 void Label::build(LabelBox& label) {
     const ControlDesign& row = *design();
     label.setText(row.caption);
+    label.setSpokenHeading(row.spokenHeading);
     applyTextStyle(label, row);
     if (!row.style)
         return;

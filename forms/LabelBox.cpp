@@ -1,6 +1,7 @@
 #include "LabelBox.h"
 #include "AccessibleInterface.h"
 #include "Borders.h"
+#include "CellTable.h"
 #include "ScreenReaderNotices.h"
 
 #include <QPainter>
@@ -10,7 +11,10 @@ namespace forms {
 
 namespace {
 
-class AccessibleCaption : public AccessibleControl {
+// A label in a table of cells reads as its row's heading or as a cell under its headings. A
+// screen reader that is not in the table, as one reviewing the screen, reads a cell by its name
+// alone: the name says the cell's heading too.
+class AccessibleCaption : public AccessibleControl, public QAccessibleTableCellInterface {
   public:
     explicit AccessibleCaption(LabelBox* box) : AccessibleControl(box, QAccessible::StaticText) {}
 
@@ -18,7 +22,51 @@ class AccessibleCaption : public AccessibleControl {
         QString named = AccessibleControl::text(kind);
         if (kind != QAccessible::Name || !named.isEmpty())
             return named;
-        return static_cast<const LabelBox*>(widget())->text();
+        const auto* box = static_cast<const LabelBox*>(widget());
+        if (box->spokenHeading().isEmpty() || box->text().isEmpty())
+            return box->text();
+        return box->spokenHeading() + u' ' + box->text();
+    }
+    QAccessible::Role role() const override {
+        const TablePlace* place = placeInTable();
+        if (!place)
+            return AccessibleControl::role();
+        return place->isRowHeading() ? QAccessible::RowHeader : QAccessible::Cell;
+    }
+    QAccessibleInterface* parent() const override {
+        CellTable* table = CellTable::of(widget());
+        return table ? QAccessible::queryAccessibleInterface(table) : AccessibleControl::parent();
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        const TablePlace* place = placeInTable();
+        if (type == QAccessible::TableCellInterface && place && !place->isRowHeading())
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return AccessibleControl::interface_cast(type);
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return {QAccessible::queryAccessibleInterface(
+            CellTable::of(widget())->columnHeading(placeInTable()->column))};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        QWidget* heading = CellTable::of(widget())->at(placeInTable()->row, 0);
+        if (!heading)
+            return {};
+        return {QAccessible::queryAccessibleInterface(heading)};
+    }
+    int columnIndex() const override { return placeInTable()->column - 1; }
+    int rowIndex() const override { return placeInTable()->row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override {
+        return QAccessible::queryAccessibleInterface(CellTable::of(widget()));
+    }
+
+  private:
+    const TablePlace* placeInTable() const {
+        const CellTable* table = CellTable::of(widget());
+        return table ? table->placeOf(widget()) : nullptr;
     }
 };
 

@@ -9,7 +9,8 @@ namespace forms {
 // A label's native widget: its background, its caption as one line of plain text inside its
 // border, and the border drawn as the classic desktop draws it. It draws the text as Qt's own
 // label does, without the label's upkeep for layouts and rich text: the display cells change
-// their captions a hundred times a second. Screen readers read it as static text.
+// their captions a hundred times a second. Screen readers read it as static text, or as a cell or
+// a row's heading in its window's table of cells, its caption after its spoken heading if any.
 class LabelBox : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ class LabelBox : public QWidget {
     void setAlignment(Qt::Alignment alignment);
     Border border() const { return border_; }
     void setBorder(Border border);
+    // Said by a screen reader before the caption; nothing shows of it.
+    const QString& spokenHeading() const { return spokenHeading_; }
+    void setSpokenHeading(const QString& heading) { spokenHeading_ = heading; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +34,7 @@ class LabelBox : public QWidget {
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     Border border_ = Border::None;
+    QString spokenHeading_;
 };
 
 } // namespace forms

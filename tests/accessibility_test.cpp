@@ -108,12 +108,16 @@ TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
         const auto* label = qobject_cast<forms::LabelBox*>(widget);
         const auto* button = qobject_cast<QPushButton*>(widget);
         ASSERT_TRUE(label || button);
-        EXPECT_EQ(node->second.role, label ? QAccessible::StaticText : QAccessible::PushButton);
+        EXPECT_EQ(node->second.role, !label                          ? QAccessible::PushButton
+                                     : row.tablePlace.isRowHeading() ? QAccessible::RowHeader
+                                     : row.tablePlace.inTable()      ? QAccessible::Cell
+                                                                     : QAccessible::StaticText);
         const QString text = label ? label->text() : button->text();
         EXPECT_FALSE(text.isEmpty());
-        EXPECT_EQ(node->second.name, text);
+        EXPECT_EQ(node->second.name,
+                  row.spokenHeading.isEmpty() ? text : row.spokenHeading + u' ' + text);
         if (!row.caption.isEmpty()) {
-            EXPECT_EQ(node->second.name, row.caption);
+            EXPECT_EQ(text, row.caption);
         }
     }
 }
@@ -121,9 +125,12 @@ TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
 TEST_F(Accessibility, ReadsADisplayCellsNewTextAfterATrial) {
     trial(heads, heads);
     trial(heads, heads);
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"dosuu1"))).name, QStringLiteral("2"));
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"kaku1"))).name, QStringLiteral("1.000"));
-    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"Label17"))).name, QStringLiteral("2"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"dosuu1"))).name,
+              QStringLiteral("表・表 2"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"kaku1"))).name,
+              QStringLiteral("表・表 1.000"));
+    EXPECT_EQ(tree().at(widgetOf(ui::form1Layout().row(u"Label17"))).name,
+              QStringLiteral("実験回数 2"));
 }
 
 TEST_F(Accessibility, ShowsTheRestingFacesOnActivation) {
@@ -360,43 +367,132 @@ TEST_F(HiddenControls, AButtonShownAgainIsPressableAgainUnlessTheProgramDisabled
     EXPECT_TRUE(actionsOffered(form->hiddenButton.widget()).isEmpty());
 }
 
-// One cell of the outcome table after a trial of heads and tails: what a screen reader reads as
-// its name and as its description.
+// One cell of the outcome table, or the number of trials, after a trial of heads and tails: what
+// a screen reader reads as its name, a changing value after what it is.
 struct CellCase {
     const char* name;
     const char16_t* readName;
-    const char16_t* description;
 };
 
 class OutcomeTableCells : public Accessibility, public testing::WithParamInterface<CellCase> {};
 
-TEST_P(OutcomeTableCells, ReadTheirTextAndTheHeadingsTheyStandUnder) {
+TEST_P(OutcomeTableCells, ReadTheirTextAfterWhatItIs) {
     trial(heads, tails);
     QWidget* widget = widgetOf(ui::form1Layout().row(QString::fromLatin1(GetParam().name)));
     ASSERT_NE(widget, nullptr);
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
     EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf16(GetParam().readName));
-    EXPECT_EQ(node->text(QAccessible::Description), QString::fromUtf16(GetParam().description));
+    EXPECT_EQ(node->text(QAccessible::Description), QString()) << "a cell's name says it all";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TwentyCells, OutcomeTableCells,
-    testing::Values(CellCase{"Label3", u"コイン１", u""}, CellCase{"Label5", u"表", u""},
-                    CellCase{"Label7", u"表", u""}, CellCase{"Label10", u"裏", u""},
-                    CellCase{"Label11", u"裏", u""}, CellCase{"Label4", u"コイン２", u""},
-                    CellCase{"Label6", u"表", u""}, CellCase{"Label9", u"裏", u""},
-                    CellCase{"Label8", u"表", u""}, CellCase{"Label12", u"裏", u""},
-                    CellCase{"Label13", u"度\u3000数", u""},
-                    CellCase{"dosuu1", u"0", u"度数 コイン１ 表 コイン２ 表"},
-                    CellCase{"dosuu2", u"1", u"度数 コイン１ 表 コイン２ 裏"},
-                    CellCase{"dosuu3", u"0", u"度数 コイン１ 裏 コイン２ 表"},
-                    CellCase{"dosuu4", u"0", u"度数 コイン１ 裏 コイン２ 裏"},
-                    CellCase{"Label14", u"確\u3000率", u""},
-                    CellCase{"kaku1", u"0.000", u"確率 コイン１ 表 コイン２ 表"},
-                    CellCase{"kaku2", u"1.000", u"確率 コイン１ 表 コイン２ 裏"},
-                    CellCase{"kaku3", u"0.000", u"確率 コイン１ 裏 コイン２ 表"},
-                    CellCase{"kaku4", u"0.000", u"確率 コイン１ 裏 コイン２ 裏"}),
+    TwentyCellsAndTheTotal, OutcomeTableCells,
+    testing::Values(CellCase{"Label3", u"コイン１"}, CellCase{"Label5", u"表"},
+                    CellCase{"Label7", u"表"}, CellCase{"Label10", u"裏"},
+                    CellCase{"Label11", u"裏"}, CellCase{"Label4", u"コイン２"},
+                    CellCase{"Label6", u"表"}, CellCase{"Label9", u"裏"}, CellCase{"Label8", u"表"},
+                    CellCase{"Label12", u"裏"}, CellCase{"Label13", u"度\u3000数"},
+                    CellCase{"dosuu1", u"表・表 0"}, CellCase{"dosuu2", u"表・裏 1"},
+                    CellCase{"dosuu3", u"裏・表 0"}, CellCase{"dosuu4", u"裏・裏 0"},
+                    CellCase{"Label14", u"確\u3000率"}, CellCase{"kaku1", u"表・表 0.000"},
+                    CellCase{"kaku2", u"表・裏 1.000"}, CellCase{"kaku3", u"裏・表 0.000"},
+                    CellCase{"kaku4", u"裏・裏 0.000"}, CellCase{"Label16", u"実験回数"},
+                    CellCase{"Label17", u"実験回数 1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One count or share cell as a screen reader finds it in the outcome table after a trial of
+// heads and tails: by its row and column, under its row's heading and its outcome.
+struct TableCellCase {
+    const char* name;
+    int row;
+    int column;
+    const char16_t* rowHeading;
+    const char16_t* outcome;
+    const char16_t* text;
+};
+
+class OutcomeTable : public Accessibility {
+  protected:
+    // The window's table, where a screen reader looks for it: among the window's own children.
+    QAccessibleInterface* tableNode() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form().window());
+        for (int i = 0; i < window->childCount(); ++i)
+            if (QAccessibleInterface* child = window->child(i);
+                child && child->role() == QAccessible::Table)
+                return child;
+        return nullptr;
+    }
+};
+
+class OutcomeTableCell : public OutcomeTable, public testing::WithParamInterface<TableCellCase> {};
+
+TEST_P(OutcomeTableCell, ReadsUnderItsRowHeadingAndItsOutcome) {
+    const TableCellCase c = GetParam();
+    trial(heads, tails);
+    QAccessibleInterface* table = tableNode();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 2);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 4);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(c.row, c.column);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->object(), widgetOf(ui::form1Layout().row(QString::fromLatin1(c.name))));
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name),
+              QString::fromUtf16(c.outcome) + u' ' + QString::fromUtf16(c.text));
+    EXPECT_EQ(cell->parent(), table);
+    EXPECT_EQ(table->child(table->indexOfChild(cell)), cell);
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->table(), table);
+    EXPECT_EQ(place->rowIndex(), c.row);
+    EXPECT_EQ(place->columnIndex(), c.column);
+    const QList<QAccessibleInterface*> rowHeadings = place->rowHeaderCells();
+    ASSERT_EQ(rowHeadings.size(), 1);
+    EXPECT_EQ(rowHeadings[0]->role(), QAccessible::RowHeader);
+    EXPECT_EQ(rowHeadings[0]->text(QAccessible::Name), QString::fromUtf16(c.rowHeading));
+    EXPECT_EQ(rowHeadings[0]->parent(), table);
+    const QList<QAccessibleInterface*> columnHeadings = place->columnHeaderCells();
+    ASSERT_EQ(columnHeadings.size(), 1);
+    EXPECT_EQ(columnHeadings[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(columnHeadings[0]->text(QAccessible::Name), QString::fromUtf16(c.outcome));
+    EXPECT_EQ(table->tableInterface()->columnDescription(c.column), QString::fromUtf16(c.outcome));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CountsAndShares, OutcomeTableCell,
+    testing::Values(TableCellCase{"dosuu1", 0, 0, u"度\u3000数", u"表・表", u"0"},
+                    TableCellCase{"dosuu2", 0, 1, u"度\u3000数", u"表・裏", u"1"},
+                    TableCellCase{"dosuu3", 0, 2, u"度\u3000数", u"裏・表", u"0"},
+                    TableCellCase{"dosuu4", 0, 3, u"度\u3000数", u"裏・裏", u"0"},
+                    TableCellCase{"kaku1", 1, 0, u"確\u3000率", u"表・表", u"0.000"},
+                    TableCellCase{"kaku2", 1, 1, u"確\u3000率", u"表・裏", u"1.000"},
+                    TableCellCase{"kaku3", 1, 2, u"確\u3000率", u"裏・表", u"0.000"},
+                    TableCellCase{"kaku4", 1, 3, u"確\u3000率", u"裏・裏", u"0.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The table takes the place of its labels among the window's children: a review of the screen
+// finds each label once, inside the table.
+TEST_F(OutcomeTable, HoldsItsLabelsInTheirPlaceOfTheWindowsChildren) {
+    QAccessibleInterface* table = tableNode();
+    ASSERT_NE(table, nullptr);
+    std::map<const QObject*, int> found;
+    std::function<void(QAccessibleInterface&)> walk = [&](QAccessibleInterface& node) {
+        ++found[node.object()];
+        for (int i = 0; i < node.childCount(); ++i)
+            if (QAccessibleInterface* child = node.child(i))
+                walk(*child);
+    };
+    walk(*QAccessible::queryAccessibleInterface(form().window()));
+    ASSERT_EQ(table->childCount(), 10);
+    for (int i = 0; i < table->childCount(); ++i) {
+        const QObject* label = table->child(i)->object();
+        EXPECT_EQ(found[label], 1) << qPrintable(table->child(i)->text(QAccessible::Name));
+        EXPECT_EQ(table->child(i)->parent(), table);
+    }
+    EXPECT_TRUE(table->rect().contains(
+        QAccessible::queryAccessibleInterface(widgetOf(ui::form1Layout().row(u"kaku4")))->rect()));
+}
 
 namespace {
 

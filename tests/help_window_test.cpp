@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTest>
 
 using forms::CanvasOperation;
 using Kind = forms::CanvasOperation::Kind;
@@ -169,6 +170,39 @@ TEST_F(HelpWindow, AScreenReaderReadsTheNineteenLinesOnceAfterEachPrinting) {
             << "line " << i + 1;
         offset += static_cast<int>(lines[i].size()) + 1;
     }
+}
+
+// The arrow keys move where a screen reader reads the named text from, a line at a time, never
+// past the first or the last line; the canvas shows what it showed.
+TEST_F(HelpWindow, TheArrowKeysTakeAScreenReaderFromLineToLine) {
+    openHelp();
+    auto* canvas = static_cast<forms::Canvas*>(helpWindow().Picture1.widget());
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(canvas);
+    EXPECT_EQ(node->role(), QAccessible::EditableText);
+    EXPECT_TRUE(node->state().readOnly);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("設問と操作方法"));
+    QAccessibleTextInterface* text = node->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QImage shown = canvas->picture();
+    const std::vector<std::pair<Qt::Key, int>> steps = {
+        {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const auto& [key, lineRead] : steps) {
+        QTest::keyClick(canvas, key);
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            expectedLines[lineRead].text() + u'\n');
+        EXPECT_EQ(start, text->cursorPosition()) << "the line starts at the caret";
+        EXPECT_EQ(end, start + expectedLines[lineRead].text().size() + 1);
+    }
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(canvas, Qt::Key_Down);
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+              expectedLines[18].text());
+    EXPECT_EQ(canvas->picture(), shown);
 }
 
 TEST_F(HelpWindow, OpeningAgainShowsTheSameText) {

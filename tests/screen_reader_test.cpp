@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QStringList>
+#include <QTest>
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(Notices, ACellChangedManyTimesAtOnceIsAnnouncedOnceWithItsLatestText) {
     reader.letNoticesGoOut();
     EXPECT_EQ(reader.noticesAbout(cell, QAccessible::NameChanged).size(), 1u);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name),
-              QStringLiteral("100"));
+              QStringLiteral("表・表 100"));
 }
 
 TEST_F(Notices, AFlickeringCoinIsAnnouncedOnceAsItNowStands) {
@@ -68,6 +69,29 @@ TEST_F(Notices, TheHelpTextIsAnnouncedOnceAndNotAgainWhenPrintedAnew) {
     forms::dispatch([] { helpWindow().Form_Activate(); }); // clears and prints the text again
     reader.letNoticesGoOut();
     EXPECT_EQ(reader.noticesAbout(canvas, QAccessible::TextUpdated).size(), 1u);
+}
+
+// Each line the arrow keys move to is told, where the reader reads from next; a key that moves
+// nowhere tells nothing.
+TEST_F(Notices, TheArrowKeysTellWhichLineOfHelpIsReadNext) {
+    click(form().Command7);
+    QObject* canvas = helpWindow().Picture1.widget();
+    reader.letNoticesGoOut();
+    const std::vector<std::pair<Qt::Key, int>> steps = {
+        {Qt::Key_Up, -1}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    const QStringList lines(help::helpText().begin(), help::helpText().end());
+    for (const auto& [key, line] : steps) {
+        reader.forget();
+        QTest::keyClick(static_cast<QWidget*>(canvas), key);
+        const auto moved = reader.noticesAbout(canvas, QAccessible::TextCaretMoved);
+        ASSERT_EQ(moved.size(), line < 0 ? 0u : 1u);
+        if (line >= 0) {
+            QAccessibleTextInterface* text =
+                QAccessible::queryAccessibleInterface(canvas)->textInterface();
+            EXPECT_EQ(text->text(0, text->cursorPosition()),
+                      lines.mid(0, line).join(u'\n') + u'\n');
+        }
+    }
 }
 
 namespace {

@@ -2,7 +2,6 @@
 #include "CoinPictures.h"
 #include "Fonts.h"
 
-#include <QStringList>
 #include <algorithm>
 
 namespace ui {
@@ -56,6 +55,12 @@ ControlDesign label(const char* name, const QString& caption, forms::TwipsRect g
             .style = &style,
             .fore = fore,
             .tabIndex = tabIndex};
+}
+
+// A label that a screen reader reads after a heading of its own.
+ControlDesign heardAfter(const QString& heading, ControlDesign row) {
+    row.spokenHeading = heading;
+    return row;
 }
 
 ControlDesign button(const char* name, const QString& caption, forms::TwipsRect geometry,
@@ -118,18 +123,21 @@ QString spoken(QString heading) {
     return heading.remove(QChar(0x3000));
 }
 
-// Each count and share cell is described by the headings it stands under: its row's, then each
-// coin with its face in the cell's column, e.g. "度数 コイン１ 表 コイン２ 裏".
-void describeDisplayCells(std::vector<ControlDesign>& rows) {
+// A screen reader reads the counts and the shares as a table: each row under its heading, each
+// cell under its outcome, coin 1's face then coin 2's, and heard with it, e.g. "表・裏 47".
+void placeDisplayCellsInTable(std::vector<ControlDesign>& rows) {
     const auto heading = [&rows](int column, int row) {
         return spoken(cellIn(rows, column, row).caption);
     };
-    for (int row : {countRow, shareRow})
-        for (int column = 1; column <= 4; ++column)
-            cellIn(rows, column, row).accessibleDescription =
-                QStringList{heading(0, row), heading(0, 0), heading(column, 0), heading(0, 1),
-                            heading(column, 1)}
-                    .join(u' ');
+    for (int row : {countRow, shareRow}) {
+        const int tableRow = row - countRow;
+        cellIn(rows, 0, row).tablePlace = {.row = tableRow, .column = 0};
+        for (int column = 1; column <= 4; ++column) {
+            ControlDesign& cell = cellIn(rows, column, row);
+            cell.tablePlace = {.row = tableRow, .column = column};
+            cell.spokenHeading = heading(column, 0) + QStringLiteral("・") + heading(column, 1);
+        }
+    }
 }
 
 std::vector<ControlDesign> makeLayout() {
@@ -177,7 +185,9 @@ std::vector<ControlDesign> makeLayout() {
         tableCell("kaku4", {}, 4, 3, 23),
         // The number of trials and the run buttons.
         label("Label16", QStringLiteral("実験回数"), {240, 4080, 1575, 375}, cell, 29),
-        label("Label17", {}, {240, 4440, 1575, 375}, cell, 30),
+        // Shown on the buttons' line, away from its heading: heard after it.
+        heardAfter(QStringLiteral("実験回数"),
+                   label("Label17", {}, {240, 4440, 1575, 375}, cell, 30)),
         button("Command3", QStringLiteral("実験停止"), {2280, 4440, 1575, 495}, largeButton, 24),
         button("Command1", QStringLiteral("実験開始"), {4320, 4440, 1575, 495}, largeButton, 2),
         button("Command6", QStringLiteral("グラフ表示"), {240, 5040, 1575, 375}, largeButton, 31),
@@ -190,7 +200,7 @@ std::vector<ControlDesign> makeLayout() {
          .tabIndex = 27,
          .visible = false},
     };
-    describeDisplayCells(rows);
+    placeDisplayCellsInTable(rows);
     return rows;
 }
 

@@ -21,7 +21,8 @@ std::vector<ControlDesign> makeLayout() {
          .kind = ControlKind::PictureBox,
          .geometry = {120, 480, 8295, 5655},
          .style = &canvas,
-         .tabIndex = 1},
+         .tabIndex = 1,
+         .accessibleName = QStringLiteral("設問と操作方法")},
         // The window's default font; first in the tab order, so it holds the focus.
         {.name = QStringLiteral("Command1"),
          .kind = ControlKind::CommandButton,

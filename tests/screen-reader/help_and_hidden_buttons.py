@@ -93,7 +93,7 @@ def button(frame, name):
 
 def check_hidden_buttons(main):
     before = picture(main)
-    cells = [n for n in nodes(main) if n.description.startswith(("度数 ", "確率 "))]
+    cells = [n for n in nodes(main) if n.getRole() == pyatspi.ROLE_TABLE_CELL]
     if len(cells) != 8 or any(c.name for c in cells):
         sys.exit(f"FAIL: expected eight empty count and share cells, found {len(cells)}")
     hidden = [n for n in nodes(main) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
@@ -108,6 +108,19 @@ def check_hidden_buttons(main):
         changed = [(b, a) for b, a in zip(before, after) if a != b]
         sys.exit(f"FAIL: pressing the hidden buttons changed the main window: {changed}")
     print(f"ok: pressed {len(hidden)} hidden button(s), nothing changed")
+
+
+def check_table_headings(main):
+    """The count and share cells' headings as a screen reader asks for them through the bus."""
+    tables = [n for n in nodes(main) if n.getRole() == pyatspi.ROLE_TABLE]
+    if len(tables) != 1:
+        sys.exit(f"FAIL: expected one table in the main window, found {len(tables)}")
+    table = tables[0].queryTable()
+    rows = [table.getRowHeader(row).name for row in range(table.nRows)]
+    columns = [table.getColumnHeader(column).name for column in range(table.nColumns)]
+    if rows != ["度　数", "確　率"] or columns != ["表・表", "表・裏", "裏・表", "裏・裏"]:
+        sys.exit(f"FAIL: the table's headings are {rows} and {columns}")
+    print(f"ok: the table's headings are {rows} and {columns}")
 
 
 def check_help_text(app, main):
@@ -140,6 +153,7 @@ def main():
             main_window = wait_for("the main window", lambda: window(app, MAIN_TITLE))
             wait_for("the main window's buttons", lambda: button(main_window, "HELP"))
             check_hidden_buttons(main_window)
+            check_table_headings(main_window)
             check_help_text(app, main_window)
         finally:
             process.terminate()

@@ -145,15 +145,23 @@ class Orca:
         print(f"ok: {what}: {found[0].string!r}")
         return found[0]
 
+    def settle(self):
+        """Waits until Orca has said nothing new for a while, and says how much it has said since
+        the last utterance heard. Qt's bridge gives a screen reader a tenth of a second to take
+        a key; one that Orca, still busy with the last key, takes later reaches the program as
+        well: a review key as an arrow key, which moves the focus."""
+        heard = -1
+        while heard != len(self.utterances()):
+            heard = len(self.utterances())
+            time.sleep(QUIET_S)
+        return heard
+
     def hear_until_quiet(self, pattern):
         """The last utterance matching the pattern before Orca falls quiet, taking everything
         said until then as heard: on a loaded machine a word about an earlier focus can come
         after a key's echo, the word about the key's own focus after it."""
         last = None
-        heard = -1
-        while heard != len(self.utterances()):
-            heard = len(self.utterances())
-            time.sleep(QUIET_S)
+        heard = self.settle()
         for utterance in self.utterances():
             match = re.search(pattern, utterance)
             last = match or last
@@ -165,8 +173,16 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
 
 
-def orca_key(name):
-    """A key with Orca's modifier, Insert on the desktop layout."""
+def review_key(orca, name):
+    """One of Orca's review keys, once Orca has finished with the last key (Orca.settle)."""
+    orca.settle()
+    key(name)
+
+
+def orca_key(orca, name):
+    """A key with Orca's modifier, Insert on the desktop layout, once Orca has finished with the
+    last key."""
+    orca.settle()
     subprocess.run(["xdotool", "keydown", "Insert", "key", name, "keyup", "Insert"], check=True)
 
 
@@ -189,6 +205,17 @@ def tab_to(orca, button):
         if tab(orca, f"Tab towards {button}") == button:
             return
     sys.exit(f"FAIL: {button} was not reached by Tab")
+
+
+def read_help_lines(orca, next_key, previous_key, how):
+    """The help text's second to fourth lines one by one, and back up to the third."""
+    for line in HELP_LINES[1:4]:
+        orca.settle()
+        key(next_key)
+        orca.hear(f"the next line of help, {how}", "^" + re.escape(line) + r"\n?$")
+    orca.settle()
+    key(previous_key)
+    orca.hear(f"the help line above again, {how}", "^" + re.escape(HELP_LINES[2]) + r"\n?$")
 
 
 def main():
@@ -223,7 +250,7 @@ def lesson(orca, desktop, program):
                                stderr=subprocess.STDOUT)
     orca.hear("the main window", r"^ ポルテミカ frame", seconds=START_S)
     orca.hear("the focus at the start", r"^実験開始 push button")
-    orca_key("KP_Enter")
+    orca_key(orca, "KP_Enter")
     orca.hear("the main window's title", r"^ ポルテミカ$")
 
     # The buttons offered between runs, round the Tab ring and back.
@@ -247,17 +274,27 @@ def lesson(orca, desktop, program):
         sys.exit("FAIL: a stopped run counted no trial")
 
     # Flat review: the counts above the shares, above the total's heading, above the total on
-    # the buttons' line.
-    key("KP_Up")
-    orca.hear("the current line", rf"^{total} ")
-    key("KP_Home")
+    # the buttons' line; each value said after what it is.
+    review_key(orca, "KP_Up")
+    orca.hear("the total on the buttons' line", rf"^実験回数 {total} ")
+    review_key(orca, "KP_Home")
     orca.hear("the total's heading", r"^実験回数$")
-    key("KP_Home")
-    orca.hear("the shares", r"^確　率( \d\.\d{3}){4}$")
-    key("KP_Home")
-    counts = orca.hear("the counts", r"^度　数 (\d+) (\d+) (\d+) (\d+)$")
+    review_key(orca, "KP_Home")
+    orca.hear("the shares with their outcomes",
+              r"^確　率 表・表 \d\.\d{3} 表・裏 \d\.\d{3} 裏・表 \d\.\d{3} 裏・裏 \d\.\d{3}$")
+    review_key(orca, "KP_Home")
+    counts = orca.hear("the counts with their outcomes",
+                       r"^度　数 表・表 (\d+) 表・裏 (\d+) 裏・表 (\d+) 裏・裏 (\d+)$")
     if sum(int(c) for c in counts.groups()) != total:
         sys.exit(f"FAIL: the counts {counts.groups()} do not add up to {total} trials")
+    # Word by word to the second count, and the table's row of it read out.
+    for what, word in [("the first outcome", "表・表 ?"), ("its count", counts.group(1)),
+                       ("the next outcome", "表・裏 ?")]:
+        review_key(orca, "KP_Right")
+        orca.hear(what, f"^{word}$")
+    orca_key(orca, "KP_Begin")
+    for outcome, count in zip(["表・表", "表・裏", "裏・表", "裏・裏"], counts.groups()):
+        orca.hear(f"the row's count of {outcome}", rf"^{outcome} {count}\.?$")
 
     tab_to(orca, "初期化")
     key("space")
@@ -286,7 +323,7 @@ def lesson(orca, desktop, program):
     orca.hear("the graph's result",
               rf"^グラフ 表・表 {shares}、表・裏 {shares}、裏・表 {shares}、裏・裏 {shares}"
               r"（横軸は出た回数、縦軸は出た割合） canvas")
-    orca_key("KP_Enter")
+    orca_key(orca, "KP_Enter")
     orca.hear("the graph window's title", r"^ グラフ$")
     key("alt+F4")
     orca.hear("back in the main window", r"^ ポルテミカ frame")
@@ -295,18 +332,18 @@ def lesson(orca, desktop, program):
     tab_to(orca, "HELP")
     key("space")
     orca.hear("the help window", r"^ ポルテミカ＿ヘルプ（設問と操作方法） frame")
-    orca_key("KP_Enter")
+    orca_key(orca, "KP_Enter")
     orca.hear("the help window's title", r"^ ポルテミカ＿ヘルプ（設問と操作方法）$")
     # Flat review, from the close button's line down through the text and back up a line.
-    key("KP_Up")
+    review_key(orca, "KP_Up")
     orca.hear("the help window's first line", r"^閉じる$")
-    key("KP_Page_Up")
+    review_key(orca, "KP_Page_Up")
     orca.hear("the help text's first line, empty", r"^blank$| label\.$")
-    for line in HELP_LINES[1:4]:
-        key("KP_Page_Up")
-        orca.hear("the next line of help", "^" + re.escape(line) + r"\n?$")
-    key("KP_Home")
-    orca.hear("the help line above again", "^" + re.escape(HELP_LINES[2]) + r"\n?$")
+    read_help_lines(orca, "KP_Page_Up", "KP_Home", "in flat review")
+    # The text itself, named, read line by line with the arrow keys from its first line.
+    key("Tab")
+    orca.hear("the help text", r"^設問と操作方法 ")
+    read_help_lines(orca, "Down", "Up", "by the arrow keys")
     key("alt+F4")
     orca.hear("the main window again", r"^ ポルテミカ frame")
     orca.hear("the focus in the main window loaded anew", r"push button")
