@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
+#include <functional>
 #include <vector>
+
+class QWidget;
 
 // What every benchmark shares: one row of the figures table, and a few statistics.
 namespace bench {
@@ -29,6 +32,14 @@ inline qint64 monotonicNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
         .count();
 }
+
+// Prints "painted" and the monotonic moment once the window has finished its first paint, then
+// runs `then`.
+void reportFirstPaint(
+    QWidget& window, std::function<void()> then = [] {});
+
+// Prints "run", the trials run and the CPU seconds they took, as floor_bench reads them.
+void printRunCost(int trials, double cpuSeconds);
 
 // The wall time of a run of the experiment, the process's CPU time over it, and how often the
 // user-interface thread went to sleep and was woken again (its voluntary context switches).

@@ -17,32 +17,12 @@ namespace {
 constexpr int starts = 10;
 constexpr int runMs = 10000;
 
-// Reports the moment the main window has finished its first paint.
-class FirstPaint : public QObject {
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, this, [] {
-                std::printf("painted %lld\n",
-                            static_cast<long long>(bench::monotonicNanoseconds()));
-                std::fflush(stdout);
-            });
-        }
-        return false;
-    }
-
-  private:
-    bool seen_ = false;
-};
-
 int child(QApplication& application) {
     prepareApplication(application);
     Windows windows;
-    FirstPaint firstPaint;
     forms::dispatch([&] {
         mainWindow().Load();
-        mainWindow().window()->installEventFilter(&firstPaint);
+        bench::reportFirstPaint(*mainWindow().window());
         mainWindow().Show();
     });
     const bool run = application.arguments().contains(QStringLiteral("--run"));

@@ -2,6 +2,7 @@
 #include "DisplayFrame.h"
 #include "Form.h"
 #include "Line.h"
+#include "PacedWidget.h"
 #include "Timer.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,11 @@ void FormWindow::requestFrame() {
         nextFrame_.start(msToNextFrame(), displaySlackMs(*this));
 }
 
+void FormWindow::updateAtFrame(PacedWidget& widget) {
+    changed_.emplace_back(&widget);
+    requestFrame();
+}
+
 // The moment a frame shows: when it fell due, a display frame after the last one. The program
 // paints it at its next wake-up, often a pacing tick some milliseconds later; what the screen
 // shows at the due moment is what this frame must show, or every frame would show the moment just
@@ -44,6 +50,11 @@ void FormWindow::paintFrame() {
     for (Component* component : form_.components())
         if (auto* timer = dynamic_cast<Timer*>(component))
             timer->tickWithFrame(*lastFrame_);
+    // Then what the ticks and the handlers since the last frame have left changed.
+    for (const QPointer<PacedWidget>& widget : changed_)
+        if (widget)
+            widget->updateForFrame();
+    changed_.clear();
     QEvent request(QEvent::UpdateRequest);
     QWidget::event(&request);
 }

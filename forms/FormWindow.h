@@ -4,17 +4,21 @@
 #include "CellTable.h"
 #include "DisplayTask.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 namespace forms {
 
 class Form;
+class PacedWidget;
 
 // The native window of a loaded form: paints the form's lines beneath its controls and hands
 // the title bar's close to the form. It paints at most one frame a display frame
 // (DisplayFrame.h). A frame first ticks the form's animating timers whose tick has fallen due,
-// then paints: what the frame shows is what the handlers' timing says the screen shows then.
+// then repaints the paced controls that changed meanwhile, then paints: what the frame shows is
+// what the handlers' timing says the screen shows then.
 class FormWindow : public QWidget {
     Q_OBJECT
 
@@ -24,6 +28,8 @@ class FormWindow : public QWidget {
     // Another frame once a display frame has passed since the last one: an animating timer
     // asks for it while it is enabled, whether or not anything else has changed.
     void requestFrame();
+    // The control has changed: the next frame repaints it if it must.
+    void updateAtFrame(PacedWidget& widget);
     // The frame that has fallen due, before a handler changes what it would show.
     void paintFrameIfDue() { nextFrame_.runIfDue(); }
     Announcer& announcer() { return announcer_; }
@@ -42,6 +48,7 @@ class FormWindow : public QWidget {
     Form& form_;
     std::optional<DisplayClock::Time> lastFrame_;
     DisplayTask nextFrame_;
+    std::vector<QPointer<PacedWidget>> changed_;
     Announcer announcer_;
     CellTable cellTable_;
 };

@@ -21,7 +21,7 @@ class AccessiblePicture : public AccessibleControl {
 
 } // namespace
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+PictureView::PictureView(QWidget* parent) : PacedWidget(parent) {
     useAccessibleInterface<PictureView, AccessiblePicture>();
 }
 
@@ -36,10 +36,17 @@ void PictureView::setPictureShown(bool shown) {
         return;
     shown_ = shown;
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-    update();
+    changed();
     tellScreenReadersSoon(this, [this] {
         tellScreenReaders(this, shown_ ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     });
+}
+
+QRect PictureView::takeChangedArea() {
+    if (shown_ == shownOnScreen_)
+        return {};
+    shownOnScreen_ = shown_;
+    return rect();
 }
 
 const QImage& PictureView::stretched() {

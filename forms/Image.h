@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PacedWidget.h"
 #include "WidgetControl.h"
 
 #include <QImage>
@@ -12,8 +13,10 @@ namespace forms {
 // Showing and hiding the picture only repaints the box: the coins swap hundreds of times a
 // second, and Qt's showing and hiding of a widget would recompute the whole window's stacking
 // each time. A box whose picture is hidden paints nothing, lets the mouse through and reads as
-// invisible to screen readers, as a hidden widget does.
-class PictureView : public QWidget {
+// invisible to screen readers, as a hidden widget does. Shown or hidden, it reaches the screen
+// with the window's next frame, and not at all if it ends the frame as that frame's screen shows
+// it (PacedWidget.h).
+class PictureView : public PacedWidget {
     Q_OBJECT
 
   public:
@@ -28,11 +31,13 @@ class PictureView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QRect takeChangedArea() override;
     const QImage& stretched();
 
     QImage picture_;
     QImage stretched_; // the picture at the box's size in device pixels
     bool shown_ = true;
+    bool shownOnScreen_ = true; // as the last frame showed it
 };
 
 // An image box: a fixed picture that the program only shows and hides.

@@ -72,7 +72,7 @@ class AccessibleCaption : public AccessibleControl, public QAccessibleTableCellI
 
 } // namespace
 
-LabelBox::LabelBox(QWidget* parent) : QWidget(parent) {
+LabelBox::LabelBox(QWidget* parent) : PacedWidget(parent) {
     useAccessibleInterface<LabelBox, AccessibleCaption>();
     // The box fills its own background with the painter that draws its caption.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -82,9 +82,16 @@ void LabelBox::setText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
-    // The border stays as it is painted: only the caption's area changes.
-    update(contentsRect());
+    changed();
     tellScreenReadersSoon(this, [this] { tellScreenReaders(this, QAccessible::NameChanged); });
+}
+
+QRect LabelBox::takeChangedArea() {
+    if (text_ == shownText_)
+        return {};
+    shownText_ = text_;
+    // The border stays as it is painted: only the caption's area changes.
+    return contentsRect();
 }
 
 void LabelBox::setAlignment(Qt::Alignment alignment) {

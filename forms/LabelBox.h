@@ -1,17 +1,18 @@
 #pragma once
 
 #include "Design.h"
-
-#include <QWidget>
+#include "PacedWidget.h"
 
 namespace forms {
 
 // A label's native widget: its background, its caption as one line of plain text inside its
 // border, and the border drawn as the classic desktop draws it. It draws the text as Qt's own
 // label does, without the label's upkeep for layouts and rich text: the display cells change
-// their captions a hundred times a second. Screen readers read it as static text, or as a cell or
-// a row's heading in its window's table of cells, its caption after its spoken heading if any.
-class LabelBox : public QWidget {
+// their captions a hundred times a second. A caption reaches the screen with the window's next
+// frame, and only if it differs from the one that frame's screen shows (PacedWidget.h). Screen
+// readers read it as static text, or as a cell or a row's heading in its window's table of
+// cells, its caption after its spoken heading if any.
+class LabelBox : public PacedWidget {
     Q_OBJECT
 
   public:
@@ -31,7 +32,10 @@ class LabelBox : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QRect takeChangedArea() override;
+
     QString text_;
+    QString shownText_; // the caption as the last frame showed it
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     Border border_ = Border::None;
     QString spokenHeading_;

@@ -119,8 +119,11 @@ TEST_P(LabelBoxDrawing, AChangedCaptionReachesTheScreenWithItsBorderIntact) {
     const QImage screen =
         window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage whole = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Qt's offscreen platform, scaled, hands back only as many device pixels as the window has
+    // device-independent ones: at twice the density the top-left quarter. The X server hands
+    // back them all (x_desktop.2x.LabelBoxScreen).
     if (screen.size() != whole.size())
-        GTEST_SKIP() << "the platform hands back the window at another density than it paints";
+        GTEST_SKIP() << "the platform hands back only part of the scaled window";
     EXPECT_EQ(screen, whole);
 }
 
