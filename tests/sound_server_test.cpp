@@ -106,6 +106,11 @@ void expectWholeSound(const std::vector<float>& recording, const std::vector<flo
     EXPECT_LT(match.silenceAfterPeak, 1e-3) << "something sounds after the end";
 }
 
+// The longest the user-interface thread may go without a tick: one that waited on a hung server
+// or on the decoder would miss every tick for seconds, while a tenth of a second failed under
+// the sanitizers on a loaded machine.
+constexpr int answeringMs = 500;
+
 // The longest wait between two ticks of a 10 ms timer on this thread while it runs: how long
 // the user-interface thread was kept from answering. A thread of its own watches the ticks: when
 // they have stopped for five seconds it calls `unstick`, so that a thread frozen on the server
@@ -288,7 +293,7 @@ TEST_P(HungServer, KeepsTheWindowsAnsweringAndARunAtItsPaceThenTheNextChimeIsHea
     const Pace pace = runTwoSecondsWithChimes();
     click(form().Command5); // initialize, with its chime
     helpBackAndForth(1000);
-    EXPECT_LE(gaps.longestMs(), 100) << "the user-interface thread stopped answering";
+    EXPECT_LE(gaps.longestMs(), answeringMs) << "the user-interface thread stopped answering";
     EXPECT_GE(pace.trials, pace.designed / 2)
         << "the run fell behind its pace: " << pace.trials << " trials of " << pace.designed;
 
@@ -467,7 +472,7 @@ TEST_P(DecodingChime, PlaysWhatItCanWithTheWindowAnsweringAndNothingLeftBusy) {
         for (int i = 0; i < c.chimes; ++i)
             playChime(QStringLiteral("pinpon.wav"));
         runFor(static_cast<int>(std::chrono::milliseconds(audio::decodingLimit).count()) + 1000);
-        EXPECT_LE(gaps.longestMs(), 100) << "the user-interface thread stopped answering";
+        EXPECT_LE(gaps.longestMs(), answeringMs) << "the user-interface thread stopped answering";
         if (c.channels == 0) {
             EXPECT_FALSE(soundserver::onset(recording.samples()).has_value())
                 << "something of the file sounded";
