@@ -1,15 +1,13 @@
 #include "Program.h"
+#include "DisplayStart.h"
 #include "Windows.h"
 #include "experiment/Form1.h"
-#include "forms/PlatformTranslations.h"
 #include "forms/Runtime.h"
-#include "forms/SystemColoursStyle.h"
 #include "ui/CoinPictures.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 
 void nameProgram() {
@@ -25,16 +23,17 @@ void nameProgram() {
 
 void prepareApplication(QApplication& application) {
     nameProgram();
-    // A handler may unload the last window before it shows the next one; the runtime decides
-    // when the program ends.
-    application.setQuitOnLastWindowClosed(false);
+    forms::prepareRuntime(application);
     ui::registerFontSubstitutes();
-    // Every window in the program's system colours, message boxes too.
-    forms::SystemColoursStyle::install();
     // The program's own icon; windows with none of their own still show the window system's.
     application.setWindowIcon(QIcon(QPixmap::fromImage(ui::programIcon())));
-    // The message box's Yes and No in the words of the user's desktop.
-    forms::installPlatformTranslations(QLocale::system());
+}
+
+std::unique_ptr<QApplication> startProgram(int& argc, char* argv[]) {
+    forms::prepareProcess();
+    auto application = openDisplay(argc, argv);
+    prepareApplication(*application);
+    return application;
 }
 
 int runProgram() {

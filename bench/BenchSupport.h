@@ -1,7 +1,8 @@
 #pragma once
 
+#include "drivers/Moments.h"
+
 #include <QString>
-#include <QtGlobal>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -26,12 +27,8 @@ using Clock = std::chrono::steady_clock;
 inline double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-// The steady clock in nanoseconds: the same for every process on the machine, so that a child
-// can print a moment that its parent compares with its own.
-inline qint64 monotonicNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-        .count();
-}
+// The clock a child prints its moments on and its parent compares them with.
+using drivers::monotonicNanoseconds;
 
 // Prints "painted" and the monotonic moment once the window has finished its first paint, then
 // runs `then`.

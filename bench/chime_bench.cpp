@@ -1,6 +1,7 @@
 // How long the chime sequence keeps its caller waiting, with the chime in the current folder and
 // with the file missing: the median and the slowest of many sequences.
 #include "BenchSupport.h"
+#include "app/Program.h"
 #include "app/Windows.h"
 #include "experiment/Chime.h"
 #include "experiment/Form1.h"
@@ -35,8 +36,7 @@ void measure(forms::MMControl& control, const QString& file, const QString& figu
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::prepareProcess();
-    QApplication application(argc, argv);
+    const auto application = startProgram(argc, argv);
     Windows windows;
     mainWindow().Load();
     measure(mainWindow().MMControl1, QStringLiteral("pinpon.wav"),

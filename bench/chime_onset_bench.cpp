@@ -4,10 +4,10 @@
 // chimes, each started once the one before has ended: played from what was decoded before, then
 // with the file touched before each chime, so that its decoder process decodes it again.
 #include "BenchSupport.h"
+#include "app/Program.h"
 #include "app/Windows.h"
 #include "experiment/Chime.h"
 #include "experiment/Form1.h"
-#include "forms/Runtime.h"
 #include "soundserver/MonitorRecording.h"
 #include "soundserver/PrivateSoundServer.h"
 #include "soundserver/SoundMatch.h"
@@ -72,8 +72,7 @@ QString figures(const std::vector<double>& ms) {
 int main(int argc, char* argv[]) {
     // Before anything can sound: the program's sound output is to use this server.
     soundserver::PrivateSoundServer server;
-    forms::prepareProcess();
-    QApplication application(argc, argv);
+    const auto application = startProgram(argc, argv);
     const auto lead = soundserver::onset(soundserver::readSoundFile(file));
     soundserver::MonitorRecording recording(server);
     QString why = server.start();

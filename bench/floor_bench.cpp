@@ -28,8 +28,7 @@ struct Trial {
 };
 
 // The program's side: its own start-up path, then a run from the end of its first paint.
-int runProgram(QApplication& application, double seconds) {
-    prepareApplication(application);
+int runProgram(double seconds) {
     Windows windows;
     Form1& form = mainWindow();
     double cpuBefore = 0;
@@ -119,18 +118,17 @@ double option(const QStringList& arguments, const QString& name, double fallback
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
+    const auto application = startProgram(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
     const double seconds = option(arguments, QStringLiteral("--seconds"), 5);
     if (arguments.contains(QStringLiteral("--program")))
-        return runProgram(application, seconds);
+        return runProgram(seconds);
     const int rounds = static_cast<int>(option(arguments, QStringLiteral("--rounds"), 3));
 
     const cpu_set_t cores = benchCores();
-    const QString self = application.applicationFilePath();
+    const QString self = QCoreApplication::applicationFilePath();
     const QString floorProgram =
-        application.applicationDirPath() + QStringLiteral("/floor_program");
+        QCoreApplication::applicationDirPath() + QStringLiteral("/floor_program");
     const QString duration = QString::number(seconds);
     std::optional<Trial> program, floor;
     const auto runProgramSide = [&](const QString& length) {

@@ -28,9 +28,7 @@ void fillRecord() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    prepareApplication(application);
+    const auto application = startProgram(argc, argv);
     Windows windows;
     fillRecord();
     forms::dispatch([] { graphWindow().Show(); });

@@ -63,10 +63,8 @@ std::vector<std::unique_ptr<QProcess>> startLoad(const QString& self) {
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::string_view(argv[1]) == "--spin")
         return spin(std::atof(argv[2]));
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    prepareApplication(application);
-    const bool underLoad = application.arguments().contains(QStringLiteral("--load"));
+    const auto application = startProgram(argc, argv);
+    const bool underLoad = QCoreApplication::arguments().contains(QStringLiteral("--load"));
     const QString suffix = underLoad ? QStringLiteral(" (every core busy)") : QString();
 
     Windows windows;
@@ -82,7 +80,7 @@ int main(int argc, char* argv[]) {
         form.Timer2_Timer();
     });
 
-    auto load = underLoad ? startLoad(application.applicationFilePath())
+    auto load = underLoad ? startLoad(QCoreApplication::applicationFilePath())
                           : std::vector<std::unique_ptr<QProcess>>{};
     // A run of 20 seconds stays below the limit: at most 2000 trials, about 500 an outcome.
     const auto [seconds, cpu, wakeUps] = bench::runExperimentFor(runSeconds);

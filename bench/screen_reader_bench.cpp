@@ -37,10 +37,8 @@ bool bridgeOn() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    prepareApplication(application);
-    const bool counting = application.arguments().contains(QStringLiteral("--count"));
+    const auto application = startProgram(argc, argv);
+    const bool counting = QCoreApplication::arguments().contains(QStringLiteral("--count"));
     const bool on = bridgeOn();
     if (counting)
         QAccessible::installUpdateHandler(countNotice);

@@ -18,7 +18,6 @@ constexpr int starts = 10;
 constexpr int runMs = 10000;
 
 int child(QApplication& application) {
-    prepareApplication(application);
     Windows windows;
     forms::dispatch([&] {
         mainWindow().Load();
@@ -55,12 +54,11 @@ double field(const QStringList& lines, const QString& name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    if (application.arguments().contains(QStringLiteral("--child")))
-        return child(application);
+    const auto application = startProgram(argc, argv);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--child")))
+        return child(*application);
 
-    const QString self = application.applicationFilePath();
+    const QString self = QCoreApplication::applicationFilePath();
     std::vector<double> startMs;
     for (int i = 0; i < starts; ++i) {
         qint64 startedAt = 0;

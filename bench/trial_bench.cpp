@@ -13,9 +13,7 @@
 #include <QThread>
 
 int main(int argc, char* argv[]) {
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    prepareApplication(application);
+    const auto application = startProgram(argc, argv);
     Windows windows;
     forms::dispatch([] { mainWindow().Show(); });
     Form1& form = mainWindow();

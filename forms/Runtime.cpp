@@ -1,7 +1,10 @@
 #include "Runtime.h"
 #include "Form.h"
+#include "PlatformTranslations.h"
+#include "SystemColoursStyle.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <malloc.h>
@@ -96,6 +99,12 @@ void prepareProcess() {
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM",
                 qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb;wayland");
+}
+
+void prepareRuntime(QApplication& application) {
+    application.setQuitOnLastWindowClosed(false);
+    SystemColoursStyle::install();
+    installPlatformTranslations(QLocale::system());
 }
 
 int runEventLoop() {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QApplication;
+
 // The runtime's one way into the program's handlers, and the ways out of the program.
 namespace forms {
 
@@ -47,6 +49,12 @@ void DoEvents();
 // is unloaded instead of staying in the program's heap as the windows come and go. On a Wayland
 // desktop, Xwayland where it is offered.
 void prepareProcess();
+
+// What the runtime needs of the application object once it exists: the program ends when the
+// runtime says so, since a handler may unload the last window before it shows the next one; every
+// window in the system colours, message boxes too; the message box's Yes and No in the words of
+// the user's desktop.
+void prepareRuntime(QApplication& application);
 
 // Runs the event loop until the program ends; returns its exit status.
 int runEventLoop();

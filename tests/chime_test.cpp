@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/Chimes.h"
 #include "support/ProgramFixture.h"
 #include "support/SoundRecorder.h"
@@ -27,15 +28,6 @@
 #include <vector>
 
 namespace {
-
-// A table's case goes by its name in test listings.
-template <class Case>
-concept NamedCase = requires(const Case& c) {
-    c.name;
-};
-template <NamedCase Case> void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ChimePlayer : public ProgramFixture {
   protected:

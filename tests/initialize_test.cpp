@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/Chimes.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/Phases.h"
@@ -25,15 +26,6 @@ namespace {
 
 const QString pinpon = QStringLiteral("pinpon.wav");
 const QString endpinpon = QStringLiteral("endpinpon.wav");
-
-// A table's case goes by its name in test listings.
-template <class Case>
-concept NamedCase = requires(const Case& c) {
-    c.name;
-};
-template <NamedCase Case> void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
 
 constexpr Phase initializedAfterUserStop = ready;
 

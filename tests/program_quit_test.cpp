@@ -1,30 +1,19 @@
 // The program's own start and end, in a process of its own: main()'s path to a ready main
 // window, 終了 clicked and the question answered Yes, then a clean exit with status 0, promptly.
-// The process is the quit benchmark's child: the program as main() starts it, with a driver
-// that clicks and answers (bench/quit_bench.cpp).
+// The process is the quit driver: the program as main() starts it, with a driver that clicks and
+// answers (tools/drivers/quit_driver.cpp).
+#include "drivers/Moments.h"
 #include "support/CaseNames.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
-#include <chrono>
 #include <gtest/gtest.h>
 
+using drivers::momentOf;
+using drivers::monotonicNanoseconds;
+
 namespace {
-
-qint64 monotonicNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// The moment the child printed for the given step, on the clock both processes share.
-qint64 momentOf(const QStringList& lines, const QString& step) {
-    for (const QString& line : lines)
-        if (line.startsWith(step + u' '))
-            return line.section(u' ', 1).toLongLong();
-    return -1;
-}
 
 struct ProgramRun {
     bool finished = false;
@@ -44,7 +33,7 @@ ProgramRun startAndQuit(const QString& locale) {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(QStringLiteral(QUIT_PROGRAM), {QStringLiteral("--child")});
+    program.start(QStringLiteral(QUIT_PROGRAM), {});
     ProgramRun run;
     if (!program.waitForStarted(30000))
         return run;

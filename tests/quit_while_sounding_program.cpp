@@ -5,7 +5,6 @@
 #include "app/Program.h"
 #include "app/Windows.h"
 #include "experiment/Form1.h"
-#include "forms/Runtime.h"
 #include "support/Chimes.h"
 #include "support/ModalBoxAnswerer.h"
 
@@ -18,18 +17,16 @@
 
 int main(int argc, char* argv[]) {
     useBuiltDecoder();
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    prepareApplication(application);
+    const auto application = startProgram(argc, argv);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [&input] {
+    QObject::connect(&input, &QSocketNotifier::activated, application.get(), [&input] {
         input.setEnabled(false);
         static_cast<QPushButton*>(mainWindow().Command4.widget())->click();
     });
     ModalBoxAnswerer answerer([](QMessageBox& box) {
         QTimer::singleShot(500, &box, [&box] { box.button(QMessageBox::Yes)->click(); });
     });
-    QTimer::singleShot(0, &application, [] { std::cout << "ready" << std::endl; });
+    QTimer::singleShot(0, application.get(), [] { std::cout << "ready" << std::endl; });
     return runProgram();
 }

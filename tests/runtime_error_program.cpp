@@ -38,14 +38,12 @@ std::string oneLine(const QString& text) {
 
 int main(int argc, char* argv[]) {
     useBuiltDecoder();
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    prepareApplication(application);
+    const auto application = startProgram(argc, argv);
     for (auto* tally : {&Module1::kaisuu1, &Module1::kaisuu2, &Module1::kaisuu3, &Module1::kaisuu4})
         *tally = 32767;
 
     Probe probe;
-    QTimer::singleShot(0, &application, [&probe] {
+    QTimer::singleShot(0, application.get(), [&probe] {
         probe.Load();
         static_cast<QPushButton*>(mainWindow().Command1.widget())->click();
     });

@@ -11,3 +11,9 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
+
+// GoogleTest finds the printer beside the case's type: in the global namespace, or in the test
+// file's own unnamed namespace, where most tables live.
+namespace {
+using ::PrintTo;
+} // namespace

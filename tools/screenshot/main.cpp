@@ -97,10 +97,8 @@ bool save(const Shot& shot, const QDir& folder) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    forms::prepareProcess();
-    QApplication application(argc, argv);
-    prepareApplication(application);
-    const QStringList arguments = application.arguments();
+    const auto application = startProgram(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("screenshots"));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));

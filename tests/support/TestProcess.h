@@ -1,0 +1,6 @@
+#pragma once
+
+// What every test process sets before its application object exists: real widgets with no
+// display, also when CTest lists the cases with no environment set; no sound server but the one a
+// test starts for itself; and the chime decoder the build made.
+void prepareTestProcess();
