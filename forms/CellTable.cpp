@@ -1,5 +1,5 @@
 #include "CellTable.h"
-#include "AccessibleInterface.h"
+#include "AccessibleControl.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabelBox.h"
+#include "LabelWidget.h"
 #include "WidgetControl.h"
 
 namespace forms {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
 #include "Language.h"
+#include "PictureBoxWidget.h"
 #include "WidgetControl.h"
 
 namespace forms {

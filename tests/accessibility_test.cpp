@@ -2,9 +2,9 @@
 // interface the way an assistive technology reads it.
 #include "forms/CommandButton.h"
 #include "forms/Component.h"
-#include "forms/Image.h"
+#include "forms/ImageWidget.h"
 #include "forms/Label.h"
-#include "forms/LabelBox.h"
+#include "forms/LabelWidget.h"
 #include "forms/PictureBox.h"
 #include "help/Form4.h"
 #include "support/CaseNames.h"

@@ -1,7 +1,7 @@
 #include "support/GraphFixture.h"
 
 #include "forms/Activation.h"
-#include "forms/LabelBox.h"
+#include "forms/LabelWidget.h"
 
 #include <QApplication>
 #include <QFontInfo>

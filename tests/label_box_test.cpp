@@ -2,7 +2,7 @@
 // border around it, and screen readers read its caption; it is no label itself, so that the
 // cells stay cheap to change and repaint.
 #include "forms/Borders.h"
-#include "forms/LabelBox.h"
+#include "forms/LabelWidget.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

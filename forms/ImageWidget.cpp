@@ -1,5 +1,5 @@
-#include "Image.h"
-#include "AccessibleInterface.h"
+#include "ImageWidget.h"
+#include "AccessibleControl.h"
 #include "ScreenReaderNotices.h"
 
 #include <QPainter>

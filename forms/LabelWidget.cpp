@@ -1,5 +1,5 @@
-#include "LabelBox.h"
-#include "AccessibleInterface.h"
+#include "LabelWidget.h"
+#include "AccessibleControl.h"
 #include "Borders.h"
 #include "CellTable.h"
 #include "ScreenReaderNotices.h"

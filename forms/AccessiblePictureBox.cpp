@@ -1,5 +1,5 @@
-#include "AccessibleCanvas.h"
-#include "Canvas.h"
+#include "AccessiblePictureBox.h"
+#include "PictureBoxWidget.h"
 
 namespace forms {
 

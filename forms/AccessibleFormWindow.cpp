@@ -1,5 +1,5 @@
-#include "AccessibleWindow.h"
-#include "AccessibleInterface.h"
+#include "AccessibleFormWindow.h"
+#include "AccessibleControl.h"
 #include "FormWindow.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccessibleInterface.h"
+#include "AccessibleControl.h"
 
 namespace forms {
 

@@ -1,6 +1,6 @@
-#include "Canvas.h"
-#include "AccessibleCanvas.h"
-#include "AccessibleInterface.h"
+#include "PictureBoxWidget.h"
+#include "AccessibleControl.h"
+#include "AccessiblePictureBox.h"
 #include "Borders.h"
 #include "ScreenReaderNotices.h"
 
