@@ -2,7 +2,7 @@
 
 #include "forms/CommandButton.h"
 #include "forms/Form.h"
-#include "forms/ImageWidget.h"
+#include "forms/Image.h"
 #include "forms/Integer.h"
 #include "forms/Label.h"
 #include "forms/Language.h"

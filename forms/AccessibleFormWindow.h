@@ -1,26 +1,25 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-
-class QWidget;
+#include <QAccessibleWidget>
+#include <vector>
 
 namespace forms {
 
-// What a window says to a screen reader of its own accord, such as that a run has stopped:
-// a notification that has no place on the screen and shows nothing, read out by the reader
-// each time it is given something new to say.
-class Announcer : public QObject {
-    Q_OBJECT
+class FormWindow;
 
+// The window's controls first, in the order Qt finds them, then its table of cells in the place
+// of the labels it holds, and its announcer last.
+class AccessibleFormWindow : public QAccessibleWidget {
   public:
-    explicit Announcer(QWidget* window);
+    explicit AccessibleFormWindow(FormWindow* window);
 
-    void announce(const QString& text);
-    const QString& text() const { return text_; }
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
 
   private:
-    QString text_;
+    FormWindow& formWindow() const;
+    std::vector<QAccessibleInterface*> children() const;
 };
 
 // Lets screen readers find the program's windows as frames, named by their captions, with

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccessibleFormWindow.h"
+#include "Announcer.h"
 #include "CellTable.h"
 #include "DisplayTask.h"
 

@@ -1,37 +1,22 @@
 #include "ImageWidget.h"
-#include "AccessibleControl.h"
+#include "AccessibleImage.h"
 #include "ScreenReaderNotices.h"
 
 #include <QPainter>
 
 namespace forms {
 
-namespace {
-
-class AccessiblePicture : public AccessibleControl {
-  public:
-    explicit AccessiblePicture(PictureView* view) : AccessibleControl(view, QAccessible::Graphic) {}
-
-  protected:
-    bool isShown() const override {
-        return AccessibleControl::isShown() &&
-               static_cast<const PictureView*>(widget())->isPictureShown();
-    }
-};
-
-} // namespace
-
-PictureView::PictureView(QWidget* parent) : PacedWidget(parent) {
-    useAccessibleInterface<PictureView, AccessiblePicture>();
+ImageWidget::ImageWidget(QWidget* parent) : PacedWidget(parent) {
+    useAccessibleInterface<ImageWidget, AccessibleImage>();
 }
 
-void PictureView::setPicture(QImage picture) {
+void ImageWidget::setPicture(QImage picture) {
     picture_ = std::move(picture);
     stretched_ = {};
     update();
 }
 
-void PictureView::setPictureShown(bool shown) {
+void ImageWidget::setPictureShown(bool shown) {
     if (shown == shown_)
         return;
     shown_ = shown;
@@ -42,14 +27,14 @@ void PictureView::setPictureShown(bool shown) {
     });
 }
 
-QRect PictureView::takeChangedArea() {
+QRect ImageWidget::takeChangedArea() {
     if (shown_ == shownOnScreen_)
         return {};
     shownOnScreen_ = shown_;
     return rect();
 }
 
-const QImage& PictureView::stretched() {
+const QImage& ImageWidget::stretched() {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (stretched_.size() != pixels || stretched_.devicePixelRatio() != ratio) {
@@ -64,17 +49,12 @@ const QImage& PictureView::stretched() {
     return stretched_;
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void ImageWidget::paintEvent(QPaintEvent*) {
     if (picture_.isNull() || !shown_)
         return;
     // Stretched once for the box's size and density, then copied as it is at every repaint.
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), stretched());
-}
-
-void Image::build(PictureView& view) {
-    if (design()->picture)
-        view.setPicture(design()->picture());
 }
 
 } // namespace forms

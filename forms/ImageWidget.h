@@ -1,14 +1,13 @@
 #pragma once
 
 #include "PacedWidget.h"
-#include "WidgetControl.h"
 
 #include <QImage>
 
 namespace forms {
 
-// Paints its picture stretched over the whole box, aspect ratio not kept. Screen readers see
-// it as a graphic under its accessible name.
+// An image box's widget: paints its picture stretched over the whole box, aspect ratio not kept.
+// Screen readers see it as a graphic under its accessible name.
 //
 // Showing and hiding the picture only repaints the box: the coins swap hundreds of times a
 // second, and Qt's showing and hiding of a widget would recompute the whole window's stacking
@@ -16,11 +15,11 @@ namespace forms {
 // invisible to screen readers, as a hidden widget does. Shown or hidden, it reaches the screen
 // with the window's next frame, and not at all if it ends the frame as that frame's screen shows
 // it (PacedWidget.h).
-class PictureView : public PacedWidget {
+class ImageWidget : public PacedWidget {
     Q_OBJECT
 
   public:
-    explicit PictureView(QWidget* parent);
+    explicit ImageWidget(QWidget* parent);
     void setPicture(QImage picture);
     const QImage& picture() const { return picture_; }
 
@@ -38,17 +37,6 @@ class PictureView : public PacedWidget {
     QImage stretched_; // the picture at the box's size in device pixels
     bool shown_ = true;
     bool shownOnScreen_ = true; // as the last frame showed it
-};
-
-// An image box: a fixed picture that the program only shows and hides.
-class Image : public WidgetControl<PictureView> {
-  public:
-    using WidgetControl::WidgetControl;
-
-  private:
-    void build(PictureView& view) override;
-    bool isShown(const PictureView& view) const override { return view.isPictureShown(); }
-    void setShown(PictureView& view, bool visible) override { view.setPictureShown(visible); }
 };
 
 } // namespace forms
