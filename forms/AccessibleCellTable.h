@@ -6,8 +6,9 @@ namespace forms {
 
 class CellTable;
 
-// Nothing in the table can be selected, and it has no caption of its own: the window's title
-// and the labels around it say what it is.
+// What a screen reader finds of a window's table of cells: its labels as its cells, row by row.
+// Nothing in the table can be selected, and it has no caption of its own: the window's title and
+// the labels around it say what it is.
 class AccessibleCellTable : public QAccessibleObject, public QAccessibleTableInterface {
   public:
     explicit AccessibleCellTable(CellTable* table);
