@@ -6,8 +6,9 @@
 
 namespace audio {
 
-// What was being done and the system's reason, from errno. The sound thread and the decoder run
-// beside other threads, where strerror's shared buffer could be overwritten before it is copied.
+// What was being done and the system's reason, from errno. The sound thread runs beside the
+// user-interface thread, where strerror's shared buffer could be overwritten before it is copied;
+// the decoder process's reading of a file words its reasons the same way.
 inline std::string systemError(const char* doing) {
     return std::string(doing) + ": " + std::generic_category().message(errno);
 }

@@ -44,11 +44,11 @@ class Form1 : public forms::Form {
     // control plays the chimes.
     forms::CommandButton Command2;
     forms::MMControl MMControl1;
-    forms::Timer Timer1; // the flicker, every 3 ms: swaps the coin pictures between trials
-    forms::Timer Timer2; // the pacing, every 10 ms: one trial a tick
+    forms::Timer Timer1; // the flicker: swaps the coin pictures between trials, once a frame
+    forms::Timer Timer2; // the pacing: one trial a tick, every 10 ms
 
     // The main window's part of the record.
-    forms::Integer koma;   // the flicker phase: 0 shows coin 1 heads, 1 coin 1 tails
+    forms::Integer koma;   // the flicker's next swap: 0 shows coin 1 heads, 1 coin 1 tails
     forms::Integer goukei; // the total as the latest completed trial computed it
     forms::Integer omote1, ura1, omote2, ura2;
     forms::Single ransuu1 = 0, ransuu2 = 0;

@@ -1,89 +1,12 @@
 #include "CellTable.h"
-#include "AccessibleInterface.h"
+#include "AccessibleCellTable.h"
+#include "AccessibleControl.h"
+#include "AccessibleLeaf.h"
 
 #include <QWidget>
 #include <algorithm>
 
 namespace forms {
-
-namespace {
-
-QAccessibleInterface* nodeOf(QObject* object) {
-    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
-}
-
-// Nothing in the table can be selected, and it has no caption of its own: the window's title
-// and the labels around it say what it is.
-class AccessibleCellTable : public QAccessibleObject, public QAccessibleTableInterface {
-  public:
-    explicit AccessibleCellTable(CellTable* table) : QAccessibleObject(table) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleObject::interface_cast(type);
-    }
-    QAccessibleInterface* parent() const override { return nodeOf(table().parent()); }
-    int childCount() const override { return static_cast<int>(table().labels().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*> labels = table().labels();
-        return index >= 0 && index < childCount() ? nodeOf(labels[index]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<QWidget*> labels = table().labels();
-        const auto found =
-            std::find(labels.begin(), labels.end(), child ? child->object() : nullptr);
-        return found == labels.end() ? -1 : static_cast<int>(found - labels.begin());
-    }
-    QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
-    QString text(QAccessible::Text) const override { return {}; }
-    // Where its labels show, so that a review of the screen looks inside it.
-    QRect rect() const override {
-        QRect united;
-        for (QWidget* label : table().labels())
-            united |= nodeOf(label)->rect();
-        return united;
-    }
-
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override {
-        return nodeOf(table().at(row, column + 1));
-    }
-    QString columnDescription(int column) const override {
-        const ColumnHeading* heading = table().columnHeading(column + 1);
-        return heading ? heading->text() : QString();
-    }
-    QString rowDescription(int row) const override {
-        QAccessibleInterface* heading = nodeOf(table().at(row, 0));
-        return heading ? heading->text(QAccessible::Name) : QString();
-    }
-    int rowCount() const override { return table().rowCount(); }
-    int columnCount() const override { return table().cellColumnCount(); }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
-  private:
-    CellTable& table() const { return *static_cast<CellTable*>(object()); }
-};
-
-} // namespace
 
 CellTable::CellTable(QWidget* window) : QObject(window) {
     useAccessibleInterface<CellTable, AccessibleCellTable>();

@@ -59,9 +59,9 @@ struct TextStyle {
 
 enum class ControlKind { Label, CommandButton, Image, Line, MediaControl, PictureBox };
 
-// A canvas's own coordinates over its drawing area: the left and top edges' values and the
+// A picture box's own coordinates over its drawing area: the left and top edges' values and the
 // extent across and down. An empty scale measures in twips from the top-left corner.
-struct CanvasScale {
+struct DrawingScale {
     float left = 0;
     float top = 0;
     float width = 0;
@@ -94,7 +94,7 @@ struct ControlDesign {
     bool visible = true;
     int lineWidth = 1;             // lines only, in pixels
     QImage (*picture)() = nullptr; // images only
-    CanvasScale scale{};           // picture boxes only
+    DrawingScale scale{};          // picture boxes only
     // What a screen reader calls a control that has no caption to read, e.g. an image's face.
     QString accessibleName = {};
     // What a screen reader says about the control besides its name, e.g. what a cell counts.

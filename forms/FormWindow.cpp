@@ -1,4 +1,5 @@
 #include "FormWindow.h"
+#include "AccessibleFormWindow.h"
 #include "DisplayFrame.h"
 #include "Form.h"
 #include "Line.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccessibleWindow.h"
+#include "Announcer.h"
 #include "CellTable.h"
 #include "DisplayTask.h"
 

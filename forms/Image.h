@@ -1,54 +1,19 @@
 #pragma once
 
-#include "PacedWidget.h"
+#include "ImageWidget.h"
 #include "WidgetControl.h"
-
-#include <QImage>
 
 namespace forms {
 
-// Paints its picture stretched over the whole box, aspect ratio not kept. Screen readers see
-// it as a graphic under its accessible name.
-//
-// Showing and hiding the picture only repaints the box: the coins swap hundreds of times a
-// second, and Qt's showing and hiding of a widget would recompute the whole window's stacking
-// each time. A box whose picture is hidden paints nothing, lets the mouse through and reads as
-// invisible to screen readers, as a hidden widget does. Shown or hidden, it reaches the screen
-// with the window's next frame, and not at all if it ends the frame as that frame's screen shows
-// it (PacedWidget.h).
-class PictureView : public PacedWidget {
-    Q_OBJECT
-
-  public:
-    explicit PictureView(QWidget* parent);
-    void setPicture(QImage picture);
-    const QImage& picture() const { return picture_; }
-
-    bool isPictureShown() const { return shown_; }
-    void setPictureShown(bool shown);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QRect takeChangedArea() override;
-    const QImage& stretched();
-
-    QImage picture_;
-    QImage stretched_; // the picture at the box's size in device pixels
-    bool shown_ = true;
-    bool shownOnScreen_ = true; // as the last frame showed it
-};
-
 // An image box: a fixed picture that the program only shows and hides.
-class Image : public WidgetControl<PictureView> {
+class Image : public WidgetControl<ImageWidget> {
   public:
     using WidgetControl::WidgetControl;
 
   private:
-    void build(PictureView& view) override;
-    bool isShown(const PictureView& view) const override { return view.isPictureShown(); }
-    void setShown(PictureView& view, bool visible) override { view.setPictureShown(visible); }
+    void build(ImageWidget& widget) override;
+    bool isShown(const ImageWidget& widget) const override { return widget.isPictureShown(); }
+    void setShown(ImageWidget& widget, bool visible) override { widget.setPictureShown(visible); }
 };
 
 } // namespace forms

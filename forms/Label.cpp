@@ -3,7 +3,7 @@
 
 namespace forms {
 
-void Label::build(LabelBox& label) {
+void Label::build(LabelWidget& label) {
     const ControlDesign& row = *design();
     label.setText(row.caption);
     label.setSpokenHeading(row.spokenHeading);

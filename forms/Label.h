@@ -1,12 +1,12 @@
 #pragma once
 
-#include "LabelBox.h"
+#include "LabelWidget.h"
 #include "WidgetControl.h"
 
 namespace forms {
 
 // A fixed-size text box that paints its background; the program sets only its caption.
-class Label : public WidgetControl<LabelBox> {
+class Label : public WidgetControl<LabelWidget> {
   public:
     using WidgetControl::WidgetControl;
 
@@ -14,7 +14,7 @@ class Label : public WidgetControl<LabelBox> {
     void setCaption(const QString& caption) { native().setText(caption); }
 
   private:
-    void build(LabelBox& label) override;
+    void build(LabelWidget& label) override;
 };
 
 } // namespace forms

@@ -3,12 +3,12 @@
 
 namespace forms {
 
-void PictureBox::build(Canvas& canvas) {
+void PictureBox::build(PictureBoxWidget& widget) {
     const ControlDesign& row = *design();
-    applyTextStyle(canvas, row);
-    canvas.setBorder(row.style ? row.style->border : Border::Sunken3D);
-    canvas.setFocusPolicy(row.visible ? Qt::StrongFocus : Qt::NoFocus);
-    canvas.setUp(row.scale);
+    applyTextStyle(widget, row);
+    widget.setBorder(row.style ? row.style->border : Border::Sunken3D);
+    widget.setFocusPolicy(row.visible ? Qt::StrongFocus : Qt::NoFocus);
+    widget.setUp(row.scale);
 }
 
 } // namespace forms

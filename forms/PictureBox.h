@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Canvas.h"
 #include "Language.h"
+#include "PictureBoxWidget.h"
 #include "WidgetControl.h"
 
 namespace forms {
 
-// A picture box: a canvas with its own coordinate scale (twips unless its design gives one), a
-// retained picture, one current position and the drawing calls line, line from the current
+// A picture box: a drawing area with its own coordinate scale (twips unless its design gives one),
+// a retained picture, one current position and the drawing calls line, line from the current
 // position, point, print and clear. The picture and the position begin afresh at every load.
-class PictureBox : public WidgetControl<Canvas> {
+class PictureBox : public WidgetControl<PictureBoxWidget> {
   public:
     using WidgetControl::WidgetControl;
 
@@ -30,11 +30,11 @@ class PictureBox : public WidgetControl<Canvas> {
     // What the drawing area holds, at the screen's pixel density.
     const QImage& picture() const { return native().picture(); }
     QPoint pixelAt(Single x, Single y) const { return native().pixelAt({x, y}); }
-    // The drawing calls since the load, while Canvas::recordOperations is on.
-    const std::vector<CanvasOperation>& operations() const { return native().operations(); }
+    // The drawing calls since the load, while PictureBoxWidget::recordOperations is on.
+    const std::vector<DrawingOperation>& operations() const { return native().operations(); }
 
   private:
-    void build(Canvas& canvas) override;
+    void build(PictureBoxWidget& widget) override;
 };
 
 } // namespace forms

@@ -68,4 +68,11 @@ void tellScreenReadersSoon(QObject* object, std::function<void()> tell) {
     board->post(object, std::move(tell));
 }
 
+void tellScreenReaders(QObject* object, QAccessible::Event change) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace forms

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QAccessible>
 #include <functional>
 
 class QObject;
 
 namespace forms {
+
+// Tells screen readers, if one is listening, that something about the object changed.
+void tellScreenReaders(QObject* object, QAccessible::Event change);
 
 // Tells screen readers about a change soon rather than at once, and at most a few times a
 // second for each object: during a run the display cells and the coins change a hundred times

@@ -12,7 +12,8 @@ using namespace Module1;
 
 namespace {
 
-// The history holds no entry above this tally, and the plot ends there at its right edge.
+// No trial records a share at a tally above this (the run ends when a tally passes it), and
+// the plot ends there at its right edge.
 const Integer lastEntry = 1000;
 
 } // namespace

@@ -12,7 +12,7 @@ Form4::Form4(const forms::LayoutTable& layout)
 }
 
 // Printed afresh at every activation, so that coming back from another window shows the text
-// once. Each line starts at the left edge; what is wider than the canvas is cut off.
+// once. Each line starts at the left edge; what is wider than the picture box is cut off.
 void Form4::Form_Activate() {
     Picture1.cls();
     for (const QString& line : help::helpText())

@@ -4,7 +4,7 @@
 #include "forms/Component.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
-#include "forms/LabelBox.h"
+#include "forms/LabelWidget.h"
 #include "forms/PictureBox.h"
 #include "help/Form4.h"
 #include "support/CaseNames.h"
@@ -105,7 +105,7 @@ TEST_F(Accessibility, FindsEveryLabelAndButtonUnderItsText) {
         const auto node = nodes.find(widget);
         ASSERT_NE(node, nodes.end()) << "not in the accessibility tree";
         EXPECT_FALSE(node->second.invisible);
-        const auto* label = qobject_cast<forms::LabelBox*>(widget);
+        const auto* label = qobject_cast<forms::LabelWidget*>(widget);
         const auto* button = qobject_cast<QPushButton*>(widget);
         ASSERT_TRUE(label || button);
         EXPECT_EQ(node->second.role, !label                          ? QAccessible::PushButton

@@ -236,7 +236,7 @@ using CoinBoxes = ProgramFixture;
 
 TEST_F(CoinBoxes, BothCoinsShowTheSameTwoPictures) {
     const auto picture = [](forms::Image& box) {
-        return dynamic_cast<forms::PictureView&>(*box.widget()).picture();
+        return dynamic_cast<forms::ImageWidget&>(*box.widget()).picture();
     };
     EXPECT_EQ(picture(form().coin1[0]), ui::headsPicture());
     EXPECT_EQ(picture(form().coin2[0]), ui::headsPicture());

@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QtMath>
 
-using forms::CanvasOperation;
-using Kind = forms::CanvasOperation::Kind;
+using forms::DrawingOperation;
+using Kind = forms::DrawingOperation::Kind;
 using namespace Module1;
 
 namespace {
@@ -16,26 +16,26 @@ const QRgb white = qRgb(255, 255, 255);
 const QRgb curveColours[] = {qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(0, 128, 128), qRgb(255, 0, 0)};
 constexpr std::size_t frameOperations = 86;
 
-CanvasOperation line(float x1, float y1, float x2, float y2) {
+DrawingOperation line(float x1, float y1, float x2, float y2) {
     return {Kind::Line, {x1, y1}, {x2, y2}, black, {}};
 }
 
-CanvasOperation print(float x, float y, const char* text) {
+DrawingOperation print(float x, float y, const char* text) {
     return {Kind::Print, {x, y}, {x, y}, black, QString::fromUtf8(text)};
 }
 
-std::vector<CanvasOperation> frame() {
-    std::vector<CanvasOperation> ops = {line(100, 5, 100, 110), line(100, 110, 1100, 110)};
+std::vector<DrawingOperation> frame() {
+    std::vector<DrawingOperation> ops = {line(100, 5, 100, 110), line(100, 110, 1100, 110)};
     for (int share = 100; share >= 10; share -= 10) // ticks at 1.00 down to 0.10
         ops.push_back(line(95, 110 - share, 105, 110 - share));
     for (int dash = 0; dash < 50; ++dash)
         ops.push_back(line(100 + 20 * dash, 85, 110 + 20 * dash, 85));
-    for (const CanvasOperation& label :
+    for (const DrawingOperation& label :
          {print(60, 110, "0.00"), print(60, 83, "0.25"), print(60, 8, "1.00")})
         ops.push_back(label);
     for (int count = 0; count <= 900; count += 100)
         ops.push_back(line(100 + count, 109, 100 + count, 111));
-    for (const CanvasOperation& label :
+    for (const DrawingOperation& label :
          {print(930, 100, "(横軸は出た回数)"), print(120, 10, "(縦軸は出た割合)"),
           print(185, 112, "100"), print(285, 112, "200"), print(385, 112, "300"),
           print(485, 112, "400"), print(585, 112, "500"), print(685, 112, "600"),
@@ -48,11 +48,11 @@ std::vector<CanvasOperation> frame() {
 using Polyline = std::vector<QPointF>;
 
 // The curves of the first drawing, in the order drawn, each checked for its kinds and colour.
-std::vector<Polyline> curvesOf(const std::vector<CanvasOperation>& ops) {
+std::vector<Polyline> curvesOf(const std::vector<DrawingOperation>& ops) {
     std::vector<Polyline> curves;
     std::vector<QRgb> colours;
     for (std::size_t k = frameOperations; k < ops.size(); ++k) {
-        const CanvasOperation& op = ops[k];
+        const DrawingOperation& op = ops[k];
         if (op.kind == Kind::Line)
             break; // the next drawing's frame
         if (op.kind == Kind::Point) {
@@ -70,7 +70,7 @@ std::vector<Polyline> curvesOf(const std::vector<CanvasOperation>& ops) {
 }
 
 // The operations from the start of the latest drawing on.
-std::vector<CanvasOperation> lastDrawing(const std::vector<CanvasOperation>& ops) {
+std::vector<DrawingOperation> lastDrawing(const std::vector<DrawingOperation>& ops) {
     const auto axis = std::find(ops.rbegin(), ops.rend(), line(100, 5, 100, 110));
     return {std::prev(axis.base()), ops.end()};
 }
@@ -101,9 +101,9 @@ class RatioGraph : public GraphFixture {};
 
 TEST_F(RatioGraph, DrawsTheFrameExactly) {
     pressGraphButton();
-    const std::vector<CanvasOperation>& ops = operations();
+    const std::vector<DrawingOperation>& ops = operations();
     ASSERT_GE(ops.size(), frameOperations);
-    EXPECT_EQ(std::vector<CanvasOperation>(ops.begin(), ops.begin() + frameOperations), frame());
+    EXPECT_EQ(std::vector<DrawingOperation>(ops.begin(), ops.begin() + frameOperations), frame());
 }
 
 TEST_F(RatioGraph, ReadsTheRecordWithoutChangingIt) {
@@ -233,13 +233,13 @@ TEST_F(RatioGraph, AnActivationWithNoTrialBetweenDrawsTheSamePicture) {
     trials({1, 4, 4, 2, 3, 1, 1, 4});
     pressGraphButton();
     const QImage first = graph().Picture1.picture().copy();
-    const std::vector<CanvasOperation> firstDrawing = operations();
+    const std::vector<DrawingOperation> firstDrawing = operations();
     backToMainWindow();
     pressGraphButton();
     ASSERT_EQ(drawings(), 2);
     EXPECT_TRUE(graph().Picture1.picture() == first);
-    EXPECT_EQ(std::vector<CanvasOperation>(operations().begin() + firstDrawing.size(),
-                                           operations().end()),
+    EXPECT_EQ(std::vector<DrawingOperation>(operations().begin() + firstDrawing.size(),
+                                            operations().end()),
               firstDrawing);
 }
 

@@ -1,7 +1,7 @@
 #include "support/GraphFixture.h"
 
 #include "forms/Activation.h"
-#include "forms/LabelBox.h"
+#include "forms/LabelWidget.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -94,7 +94,7 @@ class Legend : public GraphWindow, public testing::WithParamInterface<LegendCase
 TEST_P(Legend, ShowsTheOutcomeInItsColours) {
     const LegendCase& c = GetParam();
     pressGraphButton();
-    auto& label = *static_cast<forms::LabelBox*>((graph().*c.label).widget());
+    auto& label = *static_cast<forms::LabelWidget*>((graph().*c.label).widget());
     EXPECT_EQ(label.geometry(), QRect(c.labelLeft, 376, 57, 17));
     EXPECT_EQ(label.text(), QString::fromUtf8(c.text));
     EXPECT_EQ(label.palette().color(QPalette::WindowText).rgb() & RGB_MASK, c.textColour);

@@ -12,8 +12,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
-using forms::CanvasOperation;
-using Kind = forms::CanvasOperation::Kind;
+using forms::DrawingOperation;
+using Kind = forms::DrawingOperation::Kind;
 
 namespace {
 
@@ -61,10 +61,10 @@ std::string difference(const QString& actual, const QString& expected) {
 }
 
 // The drawing calls since the canvas was last cleared.
-std::vector<CanvasOperation> sinceLastClear(const forms::PictureBox& canvas) {
+std::vector<DrawingOperation> sinceLastClear(const forms::PictureBox& canvas) {
     const auto& all = canvas.operations();
     auto clear = std::find_if(all.rbegin(), all.rend(),
-                              [](const CanvasOperation& op) { return op.kind == Kind::Clear; });
+                              [](const DrawingOperation& op) { return op.kind == Kind::Clear; });
     if (clear == all.rend())
         return {};
     return {clear.base(), all.end()};
@@ -86,11 +86,11 @@ class HelpWindow : public StoppedRunFixture {
 
     // The help text as the canvas printed it since it was last cleared.
     void expectTheHelpTextOnce() {
-        const std::vector<CanvasOperation> printed = sinceLastClear(helpWindow().Picture1);
+        const std::vector<DrawingOperation> printed = sinceLastClear(helpWindow().Picture1);
         ASSERT_EQ(printed.size(), 19u);
         const int lineHeight = QFontMetrics(helpWindow().Picture1.widget()->font()).lineSpacing();
         for (std::size_t i = 0; i < printed.size(); ++i) {
-            const CanvasOperation& op = printed[i];
+            const DrawingOperation& op = printed[i];
             EXPECT_EQ(op.kind, Kind::Print) << "line " << i + 1;
             EXPECT_EQ(op.text, expectedLines[i].text())
                 << "line " << i + 1 << ": " << difference(op.text, expectedLines[i].text());
@@ -141,7 +141,7 @@ TEST_F(HelpWindow, ComingBackFromTheGraphWindowPrintsTheTextAnewOnce) {
     backToHelp();
     const auto& log = helpWindow().Picture1.operations();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const CanvasOperation& op) { return op.kind == Kind::Clear; }),
+                            [](const DrawingOperation& op) { return op.kind == Kind::Clear; }),
               2);
     expectTheHelpTextOnce();
 }
@@ -176,7 +176,7 @@ TEST_F(HelpWindow, AScreenReaderReadsTheNineteenLinesOnceAfterEachPrinting) {
 // past the first or the last line; the canvas shows what it showed.
 TEST_F(HelpWindow, TheArrowKeysTakeAScreenReaderFromLineToLine) {
     openHelp();
-    auto* canvas = static_cast<forms::Canvas*>(helpWindow().Picture1.widget());
+    auto* canvas = static_cast<forms::PictureBoxWidget*>(helpWindow().Picture1.widget());
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(canvas);
     EXPECT_EQ(node->role(), QAccessible::EditableText);
     EXPECT_TRUE(node->state().readOnly);

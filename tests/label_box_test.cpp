@@ -2,7 +2,7 @@
 // border around it, and screen readers read its caption; it is no label itself, so that the
 // cells stay cheap to change and repaint.
 #include "forms/Borders.h"
-#include "forms/LabelBox.h"
+#include "forms/LabelWidget.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -89,7 +89,7 @@ class LabelBoxDrawing : public testing::TestWithParam<Case> {};
 TEST_P(LabelBoxDrawing, MatchesQtsOwnLabel) {
     const Case& c = GetParam();
     QWidget window;
-    forms::LabelBox box(&window);
+    forms::LabelWidget box(&window);
     dressAlike(box, c);
     box.setBorder(c.border);
 
@@ -106,7 +106,7 @@ TEST_P(LabelBoxDrawing, AChangedCaptionReachesTheScreenWithItsBorderIntact) {
     const Case& c = GetParam();
     QWidget window;
     window.resize(105, 25);
-    forms::LabelBox box(&window);
+    forms::LabelWidget box(&window);
     dressAlike(box, c);
     box.setBorder(c.border);
     box.setText(QStringLiteral("8888"));
@@ -138,7 +138,7 @@ TEST(LabelBoxDrawingEveryCellText, MatchesQtsOwnLabel) {
     for (const auto alignment :
          {Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop}) {
         const Case c{"cell", "", alignment, forms::Border::Sunken3D};
-        forms::LabelBox box(&window);
+        forms::LabelWidget box(&window);
         ReferenceLabel reference(&window, c.border);
         dressAlike(box, c);
         dressAlike(reference, c);
@@ -155,7 +155,7 @@ TEST(LabelBoxDrawingEveryCellText, MatchesQtsOwnLabel) {
 TEST(LabelBoxReading, AScreenReaderReadsTheCurrentCaptionAsStaticText) {
     QAccessible::setActive(true);
     QWidget window;
-    forms::LabelBox box(&window);
+    forms::LabelWidget box(&window);
     box.setText(QStringLiteral("0.250"));
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&box);
     ASSERT_NE(node, nullptr);

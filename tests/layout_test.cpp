@@ -3,7 +3,7 @@
 #include "support/ProgramFixture.h"
 
 #include "app/Program.h"
-#include "forms/LabelBox.h"
+#include "forms/LabelWidget.h"
 #include "ui/CoinPictures.h"
 #include "ui/Form1Layout.h"
 
@@ -198,7 +198,7 @@ class LiveLayout : public ProgramFixture, public testing::WithParamInterface<Exp
         EXPECT_FALSE(widget->font().strikeOut());
     }
 
-    void expectLabel(const Expected& e, forms::LabelBox* box) {
+    void expectLabel(const Expected& e, forms::LabelWidget* box) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QString::fromUtf8(e.caption));
         EXPECT_EQ(box->alignment(), Qt::AlignHCenter | Qt::AlignTop);
@@ -247,7 +247,7 @@ class LiveLayout : public ProgramFixture, public testing::WithParamInterface<Exp
         expectFont(button, e.style);
     }
 
-    void expectCoin(const Expected& e, forms::PictureView* view) {
+    void expectCoin(const Expected& e, forms::ImageWidget* view) {
         ASSERT_NE(view, nullptr);
         const QImage picture = e.face == Face::Heads ? ui::headsPicture() : ui::tailsPicture();
         EXPECT_EQ(view->picture(), picture);
@@ -306,13 +306,13 @@ TEST_P(LiveLayout, ControlStandsAsDesigned) {
     EXPECT_EQ(image ? image->isVisible() : !widget->isHidden(), e.visible);
     switch (e.kind) {
     case Kind::Label:
-        expectLabel(e, dynamic_cast<forms::LabelBox*>(widget));
+        expectLabel(e, dynamic_cast<forms::LabelWidget*>(widget));
         break;
     case Kind::CommandButton:
         expectButton(e, dynamic_cast<QPushButton*>(widget));
         break;
     case Kind::Image:
-        expectCoin(e, dynamic_cast<forms::PictureView*>(widget));
+        expectCoin(e, dynamic_cast<forms::ImageWidget*>(widget));
         break;
     default:
         FAIL() << "unexpected kind";

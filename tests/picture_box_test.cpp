@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-using forms::CanvasOperation;
+using forms::DrawingOperation;
 using forms::lang::QBColor;
-using Kind = forms::CanvasOperation::Kind;
+using Kind = forms::DrawingOperation::Kind;
 
 namespace {
 
@@ -19,7 +19,7 @@ const QRgb red = qRgb(255, 0, 0);
 const forms::TextStyle canvasStyle{
     {}, {}, forms::Colour::fromRgb(255, 255, 255), forms::Border::Sunken3D};
 
-forms::ControlDesign canvasRow(forms::CanvasScale scale) {
+forms::ControlDesign canvasRow(forms::DrawingScale scale) {
     forms::ControlDesign row;
     row.name = QStringLiteral("Picture1");
     row.kind = forms::ControlKind::PictureBox;
@@ -76,10 +76,10 @@ class PictureBoxTest : public testing::Test {
   protected:
     void SetUp() override {
         forms::restartForTests();
-        forms::Canvas::recordOperations(true);
+        forms::PictureBoxWidget::recordOperations(true);
     }
     void TearDown() override {
-        forms::Canvas::recordOperations(false);
+        forms::PictureBoxWidget::recordOperations(false);
         forms::restartForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -137,7 +137,7 @@ TEST_F(PictureBoxTest, LineToStartsAtTheCurrentPositionAndEndsThere) {
     box.lineTo(102, 60, QBColor(2));
     box.lineTo(103, 77, QBColor(2));
     EXPECT_EQ(box.currentPosition(), QPointF(103, 77));
-    const std::vector<CanvasOperation> expected = {
+    const std::vector<DrawingOperation> expected = {
         {Kind::Point, {101, 10}, {101, 10}, QBColor(2), {}},
         {Kind::LineTo, {101, 10}, {102, 60}, QBColor(2), {}},
         {Kind::LineTo, {102, 60}, {103, 77}, QBColor(2), {}},

@@ -238,8 +238,8 @@ TEST_F(PaintedRun, BetweenTrialsTheCoinsShowOppositeFacesAndSwapThemUntilAStop) 
     click(form().Command1);
     const Frames running = watchRun();
     ASSERT_TRUE(everyCoinTold(running)) << "each coin shows one of its pictures whole";
-    // A trial's faces stay only until the first flicker tick after it, 3 ms of every 10: most
-    // frames show the flicker, and some the trial's own heads.
+    // A frame shows a trial's own faces only when it comes within the flicker's 3 ms after the
+    // trial, 3 ms of every 10: most frames show the flicker, and some the trial's own heads.
     const double opposite = shareWithOppositeFaces(running);
     EXPECT_GE(opposite, 0.5);
     EXPECT_GE(1.0 - opposite, 0.05) << "the trials' own faces reach the screen too";

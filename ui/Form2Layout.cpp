@@ -14,8 +14,8 @@ using Role = forms::Colour::Role;
 
 namespace {
 
-// The canvas prints in the window's font.
-const TextStyle canvas{{}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
+// The graph's picture box prints in the window's font.
+const TextStyle plot{{}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
 const TextStyle legend{{msPGothic, 12, 700},
                        {},
                        Colour::system(Role::WindowBackground),
@@ -23,7 +23,7 @@ const TextStyle legend{{msPGothic, 12, 700},
                        Qt::AlignCenter};
 
 // The plot's own coordinates: counts from x = 100, shares from y = 110 upwards.
-constexpr forms::CanvasScale plotSpace{0, 0, 1100, 120};
+constexpr forms::DrawingScale plotSpace{0, 0, 1100, 120};
 
 // A colour of the classic palette, by the number the graph's curves are drawn with.
 Colour palette(int index) {
@@ -58,7 +58,7 @@ std::vector<ControlDesign> makeLayout(const forms::FormDesign& window) {
         {.name = QStringLiteral("Picture1"),
          .kind = ControlKind::PictureBox,
          .geometry = {120, 600, 9495, 4815},
-         .style = &canvas,
+         .style = &plot,
          .tabIndex = 0,
          .scale = plotSpace,
          // Screen readers call the graph by its window's title.
@@ -85,9 +85,9 @@ std::vector<ControlDesign> makeLayout(const forms::FormDesign& window) {
 } // namespace
 
 const forms::LayoutTable& form2Layout() {
-    // The close button and the canvas have no font of their own: they use the window's, 9 points
-    // in a narrow face, so that the share labels, set 40 units left of the axis, end clear of it
-    // and of the share ticks 5 units before it.
+    // The close button and the picture box have no font of their own: they use the window's, 9
+    // points in a narrow face, so that the share labels, set 40 units left of the axis, end clear
+    // of it and of the share ticks 5 units before it.
     static const forms::FormDesign window{
         QStringLiteral(" グラフ"), {3165, 1695, 9750, 6225}, nullptr, {narrowSans, 9, 400}};
     static const forms::LayoutTable table{window, makeLayout(window)};

@@ -10,8 +10,8 @@ using forms::ControlKind;
 
 namespace {
 
-// The text canvas: white, in the help text's face, with the default text colour and border.
-const forms::TextStyle canvas{
+// The help text's picture box: white, in the text's face, with the default text colour and border.
+const forms::TextStyle page{
     {msPGothic, 11.25, 400}, {}, Colour::fromRgb(255, 255, 255), Border::Sunken3D};
 
 std::vector<ControlDesign> makeLayout() {
@@ -20,7 +20,7 @@ std::vector<ControlDesign> makeLayout() {
         {.name = QStringLiteral("Picture1"),
          .kind = ControlKind::PictureBox,
          .geometry = {120, 480, 8295, 5655},
-         .style = &canvas,
+         .style = &page,
          .tabIndex = 1,
          .accessibleName = QStringLiteral("設問と操作方法")},
         // The window's default font; first in the tab order, so it holds the focus.

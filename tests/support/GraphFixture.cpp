@@ -8,7 +8,7 @@
 
 namespace forms {
 
-void PrintTo(const CanvasOperation& operation, std::ostream* out) {
+void PrintTo(const DrawingOperation& operation, std::ostream* out) {
     static const char* const kinds[] = {"Line", "LineTo", "Point", "Print", "Clear"};
     *out << kinds[static_cast<int>(operation.kind)] << " (" << operation.from.x() << ", "
          << operation.from.y() << ")-(" << operation.to.x() << ", " << operation.to.y() << ") #"
@@ -27,14 +27,14 @@ constexpr float tails = 0.5f;
 } // namespace
 
 void GraphFixture::SetUp() {
-    forms::Canvas::recordOperations(true);
+    forms::PictureBoxWidget::recordOperations(true);
     ProgramFixture::SetUp();
     QCoreApplication::processEvents(); // the platform reports the main window active
 }
 
 void GraphFixture::TearDown() {
     ProgramFixture::TearDown();
-    forms::Canvas::recordOperations(false);
+    forms::PictureBoxWidget::recordOperations(false);
 }
 
 namespace {
@@ -67,8 +67,8 @@ void GraphFixture::trials(std::initializer_list<int> outcomes) {
 }
 
 int GraphFixture::drawings() {
-    const forms::CanvasOperation verticalAxis{
-        forms::CanvasOperation::Kind::Line, {100, 5}, {100, 110}, qRgb(0, 0, 0), {}};
+    const forms::DrawingOperation verticalAxis{
+        forms::DrawingOperation::Kind::Line, {100, 5}, {100, 110}, qRgb(0, 0, 0), {}};
     return static_cast<int>(std::count(operations().begin(), operations().end(), verticalAxis));
 }
 

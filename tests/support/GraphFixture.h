@@ -2,14 +2,14 @@
 
 #include "CaseNames.h"
 #include "ProgramFixture.h"
-#include "forms/Canvas.h"
+#include "forms/PictureBoxWidget.h"
 #include "graph/Form2.h"
 
 #include <ostream>
 #include <vector>
 
 namespace forms {
-void PrintTo(const CanvasOperation& operation, std::ostream* out);
+void PrintTo(const DrawingOperation& operation, std::ostream* out);
 }
 
 // The program with its graph window at hand; the canvas logs what it draws.
@@ -27,7 +27,7 @@ class GraphFixture : public ProgramFixture {
     // Trials decided by the test, by outcome number.
     void trials(std::initializer_list<int> outcomes);
 
-    const std::vector<forms::CanvasOperation>& operations() {
+    const std::vector<forms::DrawingOperation>& operations() {
         return graph().Picture1.operations();
     }
     // How many times the graph has been drawn since its window was loaded.

@@ -1,6 +1,6 @@
-#include "Canvas.h"
-#include "AccessibleCanvas.h"
-#include "AccessibleInterface.h"
+#include "PictureBoxWidget.h"
+#include "AccessibleControl.h"
+#include "AccessiblePictureBox.h"
 #include "Borders.h"
 #include "ScreenReaderNotices.h"
 
@@ -49,22 +49,22 @@ class SquareBrush {
 
 } // namespace
 
-Canvas::Canvas(QWidget* parent) : QFrame(parent) {
-    useAccessibleInterface<Canvas, AccessibleCanvas>();
+PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QFrame(parent) {
+    useAccessibleInterface<PictureBoxWidget, AccessiblePictureBox>();
 }
 
-void Canvas::recordOperations(bool on) {
+void PictureBoxWidget::recordOperations(bool on) {
     recording = on;
 }
 
-void Canvas::setBorder(Border border) {
+void PictureBoxWidget::setBorder(Border border) {
     border_ = border;
     const int width = borderWidth(border);
     setContentsMargins(width, width, width, width);
     update();
 }
 
-void Canvas::setUp(CanvasScale scale) {
+void PictureBoxWidget::setUp(DrawingScale scale) {
     scale_ = scale;
     const qreal ratio = devicePixelRatioF();
     area_ = contentsRect().size();
@@ -77,11 +77,11 @@ void Canvas::setUp(CanvasScale scale) {
     current_ = topLeft();
 }
 
-QPointF Canvas::topLeft() const {
+QPointF PictureBoxWidget::topLeft() const {
     return {scale_.left, scale_.top};
 }
 
-QPoint Canvas::pixelAt(QPointF at) const {
+QPoint PictureBoxWidget::pixelAt(QPointF at) const {
     const double x = scale_.isTwips() ? at.x() / twipsPerPixel
                                       : (at.x() - scale_.left) * area_.width() / scale_.width;
     const double y = scale_.isTwips() ? at.y() / twipsPerPixel
@@ -89,23 +89,23 @@ QPoint Canvas::pixelAt(QPointF at) const {
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
-double Canvas::unitsPerPixelDown() const {
+double PictureBoxWidget::unitsPerPixelDown() const {
     return scale_.isTwips() ? twipsPerPixel : scale_.height / area_.height();
 }
 
-void Canvas::record(CanvasOperation operation) {
+void PictureBoxWidget::record(DrawingOperation operation) {
     if (recording)
         operations_.push_back(std::move(operation));
 }
 
-void Canvas::draw(QPointF from, QPointF to, QRgb colour) {
+void PictureBoxWidget::draw(QPointF from, QPointF to, QRgb colour) {
     plotLine(pixelAt(from), pixelAt(to), colour);
     current_ = to;
     showChange();
 }
 
 // One repaint request for a whole drawing of many calls, not one per call.
-void Canvas::showChange() {
+void PictureBoxWidget::showChange() {
     if (repaintRequested_)
         return;
     repaintRequested_ = true;
@@ -114,7 +114,7 @@ void Canvas::showChange() {
 
 // Bresenham's line between two pixels, both included, at the picture's own density: a graph of
 // four thousand lines is drawn in well under the time of a screen frame.
-void Canvas::plotLine(QPoint from, QPoint to, QRgb colour) {
+void PictureBoxWidget::plotLine(QPoint from, QPoint to, QRgb colour) {
     const qreal ratio = picture_.devicePixelRatio();
     const auto device = [ratio](QPoint p) {
         if (ratio == 1)
@@ -146,24 +146,24 @@ void Canvas::plotLine(QPoint from, QPoint to, QRgb colour) {
     }
 }
 
-void Canvas::line(QPointF from, QPointF to, QRgb colour) {
-    record({CanvasOperation::Kind::Line, from, to, colour, {}});
+void PictureBoxWidget::line(QPointF from, QPointF to, QRgb colour) {
+    record({DrawingOperation::Kind::Line, from, to, colour, {}});
     draw(from, to, colour);
 }
 
-void Canvas::lineTo(QPointF to, QRgb colour) {
-    record({CanvasOperation::Kind::LineTo, current_, to, colour, {}});
+void PictureBoxWidget::lineTo(QPointF to, QRgb colour) {
+    record({DrawingOperation::Kind::LineTo, current_, to, colour, {}});
     draw(current_, to, colour);
 }
 
-void Canvas::setPoint(QPointF at, QRgb colour) {
-    record({CanvasOperation::Kind::Point, at, at, colour, {}});
+void PictureBoxWidget::setPoint(QPointF at, QRgb colour) {
+    record({DrawingOperation::Kind::Point, at, at, colour, {}});
     draw(at, at, colour);
 }
 
-void Canvas::print(const QString& text) {
+void PictureBoxWidget::print(const QString& text) {
     const QColor colour = palette().color(QPalette::WindowText);
-    record({CanvasOperation::Kind::Print, current_, current_, colour.rgb(), text});
+    record({DrawingOperation::Kind::Print, current_, current_, colour.rgb(), text});
     QPainter painter(&picture_);
     // Whole pixels only, so that printing the same text again over it changes nothing.
     QFont solid = font();
@@ -181,8 +181,8 @@ void Canvas::print(const QString& text) {
     showChange();
 }
 
-void Canvas::clear() {
-    record({CanvasOperation::Kind::Clear, topLeft(), topLeft(), 0, {}});
+void PictureBoxWidget::clear() {
+    record({DrawingOperation::Kind::Clear, topLeft(), topLeft(), 0, {}});
     picture_.fill(palette().color(QPalette::Window));
     current_ = topLeft();
     printed_.clear();
@@ -191,14 +191,14 @@ void Canvas::clear() {
     showChange();
 }
 
-QString Canvas::printedText() const {
+QString PictureBoxWidget::printedText() const {
     QStringList lines;
     for (const PrintedText& printed : printed_)
         lines.append(printed.text);
     return lines.join(u'\n');
 }
 
-QRect Canvas::characterRect(int offset) const {
+QRect PictureBoxWidget::characterRect(int offset) const {
     const QFontMetrics metrics(font());
     for (const PrintedText& printed : printed_) {
         if (offset <= printed.text.size()) {
@@ -214,18 +214,18 @@ QRect Canvas::characterRect(int offset) const {
     return {};
 }
 
-int Canvas::readingOffset() const {
+int PictureBoxWidget::readingOffset() const {
     int offset = 0;
     for (std::size_t line = 0; line < readingLine_ && line < printed_.size(); ++line)
         offset += static_cast<int>(printed_[line].text.size()) + 1; // and the line's end
     return offset;
 }
 
-void Canvas::setReadingOffset(int offset) {
+void PictureBoxWidget::setReadingOffset(int offset) {
     readingLine_ = static_cast<std::size_t>(printedText().left(offset).count(u'\n'));
 }
 
-void Canvas::keyPressEvent(QKeyEvent* event) {
+void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
     const bool up = event->key() == Qt::Key_Up;
     if (!(up || event->key() == Qt::Key_Down) || event->modifiers() != Qt::NoModifier) {
         QFrame::keyPressEvent(event);
@@ -242,7 +242,7 @@ void Canvas::keyPressEvent(QKeyEvent* event) {
 
 // Once the window has printed its whole text, as one change from what the reader heard last:
 // a clear and the same text printed again tell it nothing.
-void Canvas::tellScreenReadersOfText() {
+void PictureBoxWidget::tellScreenReadersOfText() {
     tellScreenReadersSoon(this, [this] {
         QString text = printedText();
         if (text == textScreenReadersHeard_)
@@ -253,7 +253,7 @@ void Canvas::tellScreenReadersOfText() {
     });
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
+void PictureBoxWidget::paintEvent(QPaintEvent*) {
     repaintRequested_ = false;
     QPainter painter(this);
     painter.drawImage(QRectF(contentsRect()), picture_);

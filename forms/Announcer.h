@@ -23,8 +23,4 @@ class Announcer : public QObject {
     QString text_;
 };
 
-// Lets screen readers find the program's windows as frames, named by their captions, with
-// each window's announcer among its children.
-void makeWindowsAccessible();
-
 } // namespace forms

@@ -12,11 +12,11 @@ namespace forms {
 // frame, and only if it differs from the one that frame's screen shows (PacedWidget.h). Screen
 // readers read it as static text, or as a cell or a row's heading in its window's table of
 // cells, its caption after its spoken heading if any.
-class LabelBox : public PacedWidget {
+class LabelWidget : public PacedWidget {
     Q_OBJECT
 
   public:
-    explicit LabelBox(QWidget* parent);
+    explicit LabelWidget(QWidget* parent);
 
     const QString& text() const { return text_; }
     void setText(const QString& text);

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "AccessibleInterface.h"
+#include "AccessibleControl.h"
 
 namespace forms {
 
-class Canvas;
+class PictureBoxWidget;
 
-// What a screen reader finds on a canvas: the texts printed on it as read-only text, one line
-// each, its caret at the line read from, and where on the screen each character shows. A canvas
-// whose drawing has a description is a picture, and its description is part of its name: a
+// What a screen reader finds in a picture box: the texts printed on it as read-only text, one line
+// each, its caret at the line read from, and where on the screen each character shows. A picture
+// box whose drawing has a description is a picture, and its description is part of its name: a
 // screen reader speaks a picture's name as it comes to it, never a description.
-class AccessibleCanvas : public AccessibleControl, public QAccessibleTextInterface {
+class AccessiblePictureBox : public AccessibleControl, public QAccessibleTextInterface {
   public:
-    explicit AccessibleCanvas(Canvas* canvas);
+    explicit AccessiblePictureBox(PictureBoxWidget* pictureBox);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;

@@ -10,8 +10,8 @@
 
 namespace forms {
 
-// One drawing call as the program made it, in the canvas's own coordinates.
-struct CanvasOperation {
+// One drawing call as the program made it, in the picture box's own coordinates.
+struct DrawingOperation {
     enum class Kind { Line, LineTo, Point, Print, Clear };
     Kind kind = Kind::Line;
     QPointF from; // a line's start; where a point or a text stands
@@ -19,27 +19,27 @@ struct CanvasOperation {
     QRgb colour = 0;
     QString text;
 
-    friend bool operator==(const CanvasOperation&, const CanvasOperation&) = default;
+    friend bool operator==(const DrawingOperation&, const DrawingOperation&) = default;
 };
 
-// The native canvas: a border around a drawing area that holds a retained picture at the screen's
-// pixel density. What is drawn stays until the canvas is cleared or destroyed; painting the
-// widget only shows it. Lines are solid and one pixel wide and include their end point; text has
-// no background, is drawn in whole pixels and is cut off at the drawing area's edges. Drawing
-// the same again over the picture leaves it as it was.
+// A picture box's widget: a border around a drawing area that holds a retained picture at the
+// screen's pixel density. What is drawn stays until the picture box is cleared or destroyed;
+// painting the widget only shows it. Lines are solid and one pixel wide and include their end
+// point; text has no background, is drawn in whole pixels and is cut off at the drawing area's
+// edges. Drawing the same again over the picture leaves it as it was.
 //
 // Screen readers read the texts printed on it, one line each in the order printed, as read-only
 // text, line by line with the arrow keys; a text printed again where it already stands is read
 // once, as it shows once.
-class Canvas : public QFrame {
+class PictureBoxWidget : public QFrame {
     Q_OBJECT
 
   public:
-    explicit Canvas(QWidget* parent);
+    explicit PictureBoxWidget(QWidget* parent);
     // The border around the drawing area, drawn as the classic desktop draws it.
     void setBorder(Border border);
     // Starts the picture in the background colour, once geometry, border and colours are set.
-    void setUp(CanvasScale scale);
+    void setUp(DrawingScale scale);
 
     void line(QPointF from, QPointF to, QRgb colour);
     void lineTo(QPointF to, QRgb colour);
@@ -55,7 +55,7 @@ class Canvas : public QFrame {
     const QImage& picture() const { return picture_; }
     // The pixel of the drawing area, in device-independent pixels, that holds the point.
     QPoint pixelAt(QPointF at) const;
-    const std::vector<CanvasOperation>& operations() const { return operations_; }
+    const std::vector<DrawingOperation>& operations() const { return operations_; }
     // The texts printed since the last clear, one line each, in the order printed.
     QString printedText() const;
     // Where the character at the offset of the printed text shows, in the widget's pixels; the
@@ -63,12 +63,12 @@ class Canvas : public QFrame {
     QRect characterRect(int offset) const;
 
     // Where a screen reader reads from: the start of a printed line, moved a line up or down by
-    // the arrow keys while the canvas has the focus. Nothing of it shows.
+    // the arrow keys while the picture box has the focus. Nothing of it shows.
     int readingOffset() const;
     // Moves it to the start of the line that holds the offset.
     void setReadingOffset(int offset);
 
-    // For tests: while on, every canvas keeps a log of its drawing calls.
+    // For tests: while on, every picture box keeps a log of its drawing calls.
     static void recordOperations(bool on);
 
   protected:
@@ -78,19 +78,19 @@ class Canvas : public QFrame {
   private:
     QPointF topLeft() const;
     double unitsPerPixelDown() const;
-    void record(CanvasOperation operation);
+    void record(DrawingOperation operation);
     void draw(QPointF from, QPointF to, QRgb colour);
     void plotLine(QPoint from, QPoint to, QRgb colour);
     void showChange();
     void tellScreenReadersOfText();
 
     Border border_ = Border::None;
-    CanvasScale scale_;
+    DrawingScale scale_;
     QSize area_;
     QImage picture_;
     bool repaintRequested_ = false;
     QPointF current_;
-    std::vector<CanvasOperation> operations_;
+    std::vector<DrawingOperation> operations_;
     struct PrintedText {
         QPointF at;
         QString text;
