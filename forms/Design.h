@@ -86,10 +86,10 @@ struct TablePlace {
 struct ControlDesign {
     QString name;
     ControlKind kind = ControlKind::Label;
-    QString caption;
+    QString caption = {};
     TwipsRect geometry;
     const TextStyle* style = nullptr;
-    Colour fore;       // overrides the style's text colour unless default
+    Colour fore = {};  // overrides the style's text colour unless default
     int tabIndex = -1; // -1: no tab index (images, lines)
     bool visible = true;
     int lineWidth = 1;             // lines only, in pixels

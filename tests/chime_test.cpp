@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -242,7 +243,14 @@ TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
         std::make_unique<audio::SoundThread>(QCoreApplication::applicationName().toStdString());
     sounds->open(QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString(), {});
     sounds->sound();
-    QTest::qWait(300); // the chime has asked the server by now
+    // The chime asks the server once its file is decoded, which a loaded machine may take
+    // seconds to do: the server's socket then holds the waiting connection.
+    const bool connected = QTest::qWaitFor(
+        [listener] {
+            pollfd waiting{listener, POLLIN, 0};
+            return ::poll(&waiting, 1, 0) > 0;
+        },
+        30'000);
     clock.start();
     sounds.reset();
     const qint64 ending = clock.elapsed();
@@ -251,6 +259,7 @@ TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
         qunsetenv("PULSE_SERVER");
     else
         qputenv("PULSE_SERVER", previous);
+    EXPECT_TRUE(connected) << "the chime did not connect to the server";
     const int asked = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     EXPECT_GE(asked, 0) << "the chime connected to the server";
     if (asked >= 0)

@@ -44,8 +44,8 @@ int main(int argc, char* argv[]) {
         for (;;)
             ::pause();
     if (first == "spin")
-        for (volatile unsigned long spun = 0;; spun = spun + 1) {
-        }
+        for (volatile unsigned long spun = 0;;)
+            spun = spun + 1;
     if (first == "crash")
         std::raise(SIGSEGV);
     if (first == "garbage") {

@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
@@ -106,22 +107,31 @@ void expectWholeSound(const std::vector<float>& recording, const std::vector<flo
     EXPECT_LT(match.silenceAfterPeak, 1e-3) << "something sounds after the end";
 }
 
+// How long this thread has waited, ready to run, for a processor: the loaded machine's share of
+// any gap, not the program's. Zero where the kernel does not keep the figure.
+std::chrono::duration<double, std::milli> waitedForProcessor() {
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    unsigned long long ranNs = 0;
+    unsigned long long waitedNs = 0;
+    schedstat >> ranNs >> waitedNs;
+    return std::chrono::duration<double, std::milli>(static_cast<double>(waitedNs) / 1e6);
+}
+
 // How long the user-interface thread was kept from answering: the longest wait between two
-// ticks of a 10 ms timer on it, less the longest a thread that only sleeps 10 ms at a time was
-// kept waiting meanwhile, which is the loaded machine's share and not the program's. That thread
-// also watches the ticks: when they have stopped for five seconds it calls `unstick`, so that a
-// thread frozen on the server ends as this test's failure instead of its timeout.
+// ticks of a 10 ms timer on it, less what it spent meanwhile ready to run but waiting for a
+// processor. A thread that waits on something (which misses every tick for seconds) is not ready
+// to run, so all of its wait counts; a thread that is merely slow to be given a processor on a
+// loaded machine, however slow, is not counted against. A watcher thread also watches the ticks:
+// when they have stopped for five seconds it calls `unstick`, so that a thread frozen on the
+// server ends as this test's failure instead of its timeout.
 class TickGaps {
   public:
     explicit TickGaps(const std::function<void()>& unstick)
         : watcher_([this, unstick] {
-              auto woke = Clock::now();
               while (!done_) {
                   std::this_thread::sleep_for(period);
-                  const auto now = Clock::now();
-                  stalled_ = std::max(stalled_.load(), (now - woke - period).count());
-                  woke = now;
-                  if (now - Clock::time_point(Clock::duration(last_)) > std::chrono::seconds(5))
+                  if (Clock::now() - Clock::time_point(Clock::duration(last_)) >
+                      std::chrono::seconds(5))
                       unstick();
               }
           }) {
@@ -138,28 +148,35 @@ class TickGaps {
 
     testing::AssertionResult answeredWithinMs(double bound) {
         note();
-        const double stall =
-            std::chrono::duration<double, std::milli>(Clock::duration(stalled_)).count();
-        if (longest_.count() - stall <= bound)
+        if (longest_.count() <= bound)
             return testing::AssertionSuccess();
         return testing::AssertionFailure()
-               << "the user-interface thread stopped answering for " << longest_.count()
-               << " ms, of which the machine itself stalled " << stall << " ms";
+               << "the user-interface thread stopped answering for " << longestWall_.count()
+               << " ms, of which it waited " << (longestWall_ - longest_).count()
+               << " ms for a processor";
     }
 
   private:
     using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     static constexpr std::chrono::milliseconds period{10};
     void note() {
         const auto now = Clock::now();
-        longest_ = std::max<std::chrono::duration<double, std::milli>>(
-            longest_, now - Clock::time_point(Clock::duration(last_)));
+        const Milliseconds waited = waitedForProcessor();
+        const Milliseconds wall = now - Clock::time_point(Clock::duration(last_));
+        const Milliseconds gap = wall - (waited - waited_);
+        if (gap > longest_) {
+            longest_ = gap;
+            longestWall_ = wall;
+        }
         last_ = now.time_since_epoch().count();
+        waited_ = waited;
     }
     QTimer timer_;
     std::atomic<Clock::rep> last_ = Clock::now().time_since_epoch().count();
-    std::atomic<Clock::rep> stalled_ = 0;
-    std::chrono::duration<double, std::milli> longest_{0};
+    Milliseconds waited_ = waitedForProcessor();
+    Milliseconds longest_{0};
+    Milliseconds longestWall_{0};
     std::atomic<bool> done_ = false;
     std::thread watcher_;
 };
