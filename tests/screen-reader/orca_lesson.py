@@ -189,7 +189,8 @@ def orca_key(orca, name):
 def tab(orca, what):
     """The button Tab takes the focus to: the last one Orca names after echoing the key and
     before falling quiet, as a learner listens, so that a late word about an earlier focus is
-    not taken for it."""
+    not taken for it. Like the learner, it waits for Orca to finish the last word first."""
+    orca.settle()
     key("Tab")
     orca.hear("Tab's echo", r"^tab $")
     named = orca.hear(what, r"^(\S+) push button")
