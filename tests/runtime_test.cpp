@@ -219,11 +219,12 @@ TEST_P(AnimationPaused, TicksAtAFrameOnlyOnceItsPeriodHasPassedSinceItWasEnabled
     EXPECT_EQ(window.tickTimes, expected);
 }
 
-// With frames of 33 ms: paused every 10 ms, the last pause before each frame is 3 ms or more
-// before it; every 5 ms, only 1 ms before the second frame; every 2 ms, always less than 3 ms.
+// With frames of 41 ms: paused every 7 ms, the last pause before each frame is 4 to 6 ms before
+// it; every 10 ms, as the trials pause it, 1 and 2 ms before the first two frames and 3 ms before
+// the third; every 2 ms, always less than 3 ms.
 INSTANTIATE_TEST_SUITE_P(Table, AnimationPaused,
-                         testing::Values(PauseCase{"Every10Ms", 10, {1, 2, 3}},
-                                         PauseCase{"Every5Ms", 5, {1, 3}},
+                         testing::Values(PauseCase{"Every7Ms", 7, {1, 2, 3}},
+                                         PauseCase{"Every10Ms", 10, {3}},
                                          PauseCase{"Every2Ms", 2, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
