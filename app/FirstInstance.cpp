@@ -1,20 +1,20 @@
 #include "FirstInstance.h"
+#include "LaterStarts.h"
+#include "LocalSocket.h"
 #include "forms/Activation.h"
 #include "forms/Form.h"
 
 #include <QApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+#include <unistd.h>
 
 namespace {
 
 // A start that waits longer than this for the first one's answer starts on its own.
-constexpr int answerWaitMs = 10000;
-const QByteArray raiseRequest = "raise\n";
-const QByteArray raisedAnswer = "raised\n";
+constexpr std::chrono::seconds answerWait{10};
 
 // The display the windows go to, as a part of a file name; empty where there is none to share.
 QString displayName() {
@@ -53,7 +53,9 @@ FirstInstance::FirstInstance() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (display.isEmpty() || runtime.isEmpty())
         return;
-    name_ = runtime + QStringLiteral("/" PORUTEMIKA_NAME "-") + display;
+    path_ = QFile::encodeName(runtime + QStringLiteral("/" PORUTEMIKA_NAME "-") + display);
+    if (!local_socket::addressOf(path_))
+        return;
     raised_ = askTheFirst();
     if (!raised_)
         answerLaterStarts();
@@ -62,39 +64,25 @@ FirstInstance::FirstInstance() {
 FirstInstance::~FirstInstance() = default;
 
 bool FirstInstance::askTheFirst() {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(answerWaitMs)) {
-        // A socket that a first start left when it ended without closing it answers nobody.
-        if (socket.error() == QLocalSocket::ConnectionRefusedError)
-            QLocalServer::removeServer(name_);
+    const auto deadline = std::chrono::steady_clock::now() + answerWait;
+    const local_socket::Descriptor socket = local_socket::streamSocket();
+    if (!socket.isOpen())
         return false;
-    }
-    socket.write(raiseRequest);
-    while (socket.bytesAvailable() < raisedAnswer.size() && socket.waitForReadyRead(answerWaitMs)) {
-    }
-    return socket.read(raisedAnswer.size()) == raisedAnswer;
+    const auto connection =
+        local_socket::connectTo(socket, *local_socket::addressOf(path_), deadline);
+    // A socket that a first start left when it ended without closing it answers nobody.
+    if (connection == local_socket::Connection::Refused)
+        unlink(path_.constData());
+    if (connection != local_socket::Connection::Made)
+        return false;
+    return local_socket::sendAll(socket, raiseRequest, deadline) &&
+           local_socket::receive(socket, raisedAnswer.size(), deadline) == raisedAnswer;
 }
 
 void FirstInstance::answerLaterStarts() {
-    // Only this user may ask; the runtime folder is the user's own as well.
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A first start that holds the socket but did not answer keeps it; this one then answers
-    // nobody.
-    server_->listen(name_);
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-                if (socket->bytesAvailable() < raiseRequest.size())
-                    return;
-                if (socket->read(raiseRequest.size()) == raiseRequest) {
-                    raiseWindows();
-                    socket->write(raisedAnswer);
-                }
-                socket->disconnectFromServer();
-            });
-        }
-    });
+    // Only this user may ask; the runtime folder is the user's own as well. A first start that
+    // holds the socket but did not answer keeps it; this one then answers nobody.
+    local_socket::Descriptor listening = local_socket::listenAt(*local_socket::addressOf(path_));
+    if (listening.isOpen())
+        laterStarts_ = std::make_unique<LaterStarts>(std::move(listening), path_, raiseWindows);
 }

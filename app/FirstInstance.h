@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <memory>
 
-class QLocalServer;
+class LaterStarts;
 
 // One set of windows per user and desktop: a second start on the same display asks the first,
 // through a local socket in the user's runtime folder, to bring its windows to the front, and
 // then has nothing more to do. Where no first start answers (none runs, it crashed, it belongs to
 // another user, whose runtime folder is another), this start becomes the first. Platforms with
-// no display of their own (offscreen) start every time.
+// no display of their own (offscreen) start every time, and so does a start whose socket name
+// is too long for a socket's address, which then listens for nobody.
 class FirstInstance {
   public:
     // Needs the application object: the platform decides which display the windows share.
@@ -25,7 +26,7 @@ class FirstInstance {
     bool askTheFirst();
     void answerLaterStarts();
 
-    QString name_;
+    QByteArray path_;
     bool raised_ = false;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<LaterStarts> laterStarts_;
 };
