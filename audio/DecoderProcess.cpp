@@ -1,12 +1,11 @@
 #include "DecoderProcess.h"
 #include "DecoderOutput.h"
+#include "PrivateFile.h"
 #include "SystemError.h"
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <fcntl.h>
-#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,35 +16,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* decoderName = "porutemika-decoder";
-
-std::mutex programMutex;
-
 // Made at its first use: a test or benchmark may choose before this file's globals are made.
-std::string& chosenProgram() {
-    static std::string chosen;
-    return chosen;
-}
-
-std::string besideTheExecutable() {
-    char self[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0)
-        return {};
-    const std::string executable(self, static_cast<std::size_t>(length));
-    return executable.substr(0, executable.rfind('/') + 1) + decoderName;
-}
-
-std::string decoderProgram() {
-    {
-        const std::lock_guard lock(programMutex);
-        if (!chosenProgram().empty())
-            return chosenProgram();
-    }
-    std::string beside = besideTheExecutable();
-    if (!beside.empty() && ::access(beside.c_str(), X_OK) == 0)
-        return beside;
-    return std::string(PORUTEMIKA_DECODER_FOLDER "/") + decoderName;
+PrivateFile& decoderProgram() {
+    static PrivateFile program("porutemika-decoder", X_OK);
+    return program;
 }
 
 // A pipe's reading end; closed when it goes.
@@ -135,8 +109,7 @@ std::optional<pid_t> spawnDecoder(const std::string& program, const std::string&
 } // namespace
 
 void setDecoderProgram(std::string path) {
-    const std::lock_guard lock(programMutex);
-    chosenProgram() = std::move(path);
+    decoderProgram().choose(std::move(path));
 }
 
 std::optional<DecodedSound> decodeInDecoderProcess(const std::string& path,
@@ -145,7 +118,7 @@ std::optional<DecodedSound> decodeInDecoderProcess(const std::string& path,
     Pipe pipe;
     if (!pipe.made())
         return DecodedSound{std::nullopt, systemError("no pipe to a decoder")};
-    const std::string program = decoderProgram();
+    const std::string program = decoderProgram().path();
     const std::optional<pid_t> pid = spawnDecoder(program, path, pipe.writing());
     pipe.closeWriting();
     if (!pid)

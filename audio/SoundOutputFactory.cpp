@@ -1,5 +1,5 @@
 #include "SoundOutputFactory.h"
-#include "PulseAudioOutput.h"
+#include "SoundServerOutput.h"
 
 #include <mutex>
 
@@ -21,7 +21,7 @@ std::unique_ptr<SoundOutput> makeSoundOutput(const std::string& programName) {
     const std::lock_guard lock(factoryMutex);
     if (factory)
         return factory();
-    return std::make_unique<PulseAudioOutput>(programName);
+    return std::make_unique<SoundServerOutput>(programName);
 }
 
 } // namespace audio

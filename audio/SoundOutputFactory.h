@@ -15,4 +15,8 @@ using SoundOutputFactory = std::function<std::unique_ptr<SoundOutput>()>;
 void setSoundOutputFactory(SoundOutputFactory factory);
 std::unique_ptr<SoundOutput> makeSoundOutput(const std::string& programName);
 
+// The module that holds the sound server's client, loaded at the first chime: beside the
+// executable, where the build puts it, or where the package installs it. Tests name another.
+void setSoundServerModule(std::string path);
+
 } // namespace audio

@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "app/Windows.h"
 #include "audio/DecoderProcess.h"
+#include "audio/SoundOutputFactory.h"
 #include "experiment/Form1.h"
 #include "forms/Runtime.h"
 
@@ -15,9 +16,11 @@ namespace bench {
 
 namespace {
 
-// The benchmarks' chimes are decoded by the decoder the build made.
+// The benchmarks' chimes are decoded by the decoder the build made, and played through its
+// sound server's client.
 [[maybe_unused]] const bool decoderChosen = [] {
     audio::setDecoderProgram(DECODER_PROGRAM);
+    audio::setSoundServerModule(SOUND_SERVER_MODULE);
     return true;
 }();
 

@@ -2,7 +2,8 @@
 // server, and to its first sample in the server's sink, on a PulseAudio server of the bench's own
 // (tools/soundserver) whose null sink's monitor is recorded. The median and the slowest of 30
 // chimes, each started once the one before has ended: played from what was decoded before, then
-// with the file touched before each chime, so that its decoder process decodes it again.
+// with the file touched before each chime, so that its decoder process decodes it again; and the
+// process's first chime alone.
 #include "BenchSupport.h"
 #include "app/Program.h"
 #include "app/Windows.h"
@@ -89,6 +90,9 @@ int main(int argc, char* argv[]) {
 
     Windows windows;
     mainWindow().Load();
+    // The process's first chime, which also decodes the file, loads the sound server's client
+    // and connects to the server.
+    std::optional<double> firstMs;
     for (const bool decodedEachTime : {false, true}) {
         std::vector<double> toStream, toSample;
         for (int i = 0; i < chimes; ++i) {
@@ -112,6 +116,8 @@ int main(int argc, char* argv[]) {
                 generously);
             if (!heardMs && !server.running())
                 break;
+            if (i == 0 && !decodedEachTime)
+                firstMs = heardMs;
             if (!heardMs)
                 continue;
             toSample.push_back(*heardMs);
@@ -131,6 +137,11 @@ int main(int argc, char* argv[]) {
                         toSample.empty() ? QStringLiteral("never heard")
                                          : figures(toSample) + of.arg(toSample.size()).arg(chimes));
     }
+    bench::printRow(
+        QStringLiteral("The process's first chime to its first sample at the sound server"),
+        QStringLiteral("—"),
+        firstMs ? QString::number(*firstMs, 'f', 1) + QStringLiteral(" ms")
+                : QStringLiteral("never heard"));
     mainWindow().Unload();
     return 0;
 }

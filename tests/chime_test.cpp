@@ -298,7 +298,7 @@ TEST(ChimeRetry, AnUnchangedFileThatFailedIsTriedAgainAfterAMinute) {
 
     audio::setDecoderProgram("/nonexistent/porutemika-decoder");
     EXPECT_FALSE(chimePlays()) << "no decoder to start";
-    useBuiltDecoder();
+    useBuiltSoundHelpers();
     EXPECT_FALSE(chimePlays()) << "decoded again at once";
     secondsMovedOn = 59;
     EXPECT_FALSE(chimePlays()) << "decoded again before the minute was out";

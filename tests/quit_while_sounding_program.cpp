@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
-    useBuiltDecoder();
+    useBuiltSoundHelpers();
     const auto application = startProgram(argc, argv);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

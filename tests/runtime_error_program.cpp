@@ -37,7 +37,7 @@ std::string oneLine(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    useBuiltDecoder();
+    useBuiltSoundHelpers();
     const auto application = startProgram(argc, argv);
     for (auto* tally : {&Module1::kaisuu1, &Module1::kaisuu2, &Module1::kaisuu3, &Module1::kaisuu4})
         *tally = 32767;

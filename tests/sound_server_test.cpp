@@ -453,7 +453,7 @@ class DecodingChime : public SoundServer, public testing::WithParamInterface<Dec
     }
     void TearDown() override {
         slowFolder = nullptr;
-        useBuiltDecoder();
+        useBuiltSoundHelpers();
         SoundServer::TearDown();
     }
 };

@@ -1,11 +1,13 @@
 #include "Chimes.h"
 #include "audio/DecoderProcess.h"
+#include "audio/SoundOutputFactory.h"
 
 #include <QFile>
 #include <QtEndian>
 
-void useBuiltDecoder() {
+void useBuiltSoundHelpers() {
     audio::setDecoderProgram(DECODER_PROGRAM);
+    audio::setSoundServerModule(SOUND_SERVER_MODULE);
 }
 
 QString builtChimePath(const QString& name) {

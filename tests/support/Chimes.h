@@ -6,9 +6,10 @@
 #include <QStringList>
 #include <vector>
 
-// The chime files are decoded by the decoder the build made: a test's process is not the
-// program, beside which it lies. Called first in every test process's main().
-void useBuiltDecoder();
+// The chime files are decoded by the decoder the build made, and played through the sound server's
+// client module it made: a test's process is not the program, beside which they lie. Called first
+// in every test process's main().
+void useBuiltSoundHelpers();
 // The chime files as the build made them, beside the program.
 QString builtChimePath(const QString& name);
 // Its samples (16-bit mono) as a decoder gives them, from -1 to 1.

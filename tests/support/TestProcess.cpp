@@ -9,5 +9,5 @@ void prepareTestProcess() {
     // The chimes of thousands of clicks never sound on the desktop the tests run on: they go to
     // a server that is not there, unless a test starts one of its own.
     qputenv("PULSE_SERVER", "unix:/nonexistent/porutemika-tests/native");
-    useBuiltDecoder();
+    useBuiltSoundHelpers();
 }
