@@ -1,8 +1,8 @@
 #include "FirstInstance.h"
 #include "LaterStarts.h"
 #include "LocalSocket.h"
-#include "forms/Activation.h"
-#include "forms/Form.h"
+#include "forms/windows/Activation.h"
+#include "forms/windows/Form.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "DisplayStart.h"
 #include "Windows.h"
 #include "experiment/Form1.h"
-#include "forms/Runtime.h"
+#include "forms/windows/Runtime.h"
 #include "ui/CoinPictures.h"
 #include "ui/Fonts.h"
 

@@ -3,7 +3,7 @@
 #include "audio/DecoderProcess.h"
 #include "audio/SoundOutputFactory.h"
 #include "experiment/Form1.h"
-#include "forms/Runtime.h"
+#include "forms/windows/Runtime.h"
 
 #include <QCoreApplication>
 #include <QTimer>

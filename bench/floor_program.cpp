@@ -8,8 +8,8 @@
 // floor_program SECONDS: prints when its window was first painted, then runs for the seconds
 // and prints "run TRIALS CPU-SECONDS".
 #include "BenchSupport.h"
-#include "forms/Language.h"
-#include "forms/TextStyling.h"
+#include "forms/language/Language.h"
+#include "forms/windows/TextStyling.h"
 #include "ui/CoinPictures.h"
 #include "ui/Fonts.h"
 #include "ui/Form1Layout.h"

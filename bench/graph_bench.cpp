@@ -5,8 +5,8 @@
 #include "app/Windows.h"
 #include "experiment/Form1.h"
 #include "experiment/Module1.h"
-#include "forms/Random.h"
-#include "forms/Runtime.h"
+#include "forms/language/Random.h"
+#include "forms/windows/Runtime.h"
 #include "graph/Form2.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/Program.h"
 #include "app/Windows.h"
 #include "experiment/Form1.h"
-#include "forms/Runtime.h"
+#include "forms/windows/Runtime.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -6,8 +6,8 @@
 #include "app/Windows.h"
 #include "experiment/Form1.h"
 #include "experiment/Module1.h"
-#include "forms/DisplayFrame.h"
-#include "forms/Runtime.h"
+#include "forms/timing/DisplayFrame.h"
+#include "forms/windows/Runtime.h"
 
 #include <QApplication>
 #include <QThread>

@@ -8,9 +8,15 @@
 # A layer that keeps some headers to itself names the ones it shows after HEADERS: only those
 # are in its root, and its own sources reach the others beside them. Further libraries of the
 # same folder, after ALSO, share its root.
+#
+# A folder of a layer that is a layer of its own, a room of forms/ say, names the folder it is in
+# after IN: its headers are then reached as "forms/room/Name.h".
 function(porutemika_layer target)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "ALSO;HEADERS")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "IN" "ALSO;HEADERS")
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    if(layer_IN)
+        set(folder ${layer_IN}/${folder})
+    endif()
     set(root ${PROJECT_BINARY_DIR}/include/${folder})
     if(layer_HEADERS)
         # The root holds a link per header shown, never one to the whole folder, and none to a
@@ -25,7 +31,8 @@ function(porutemika_layer target)
                  SYMBOLIC)
         endforeach()
     else()
-        file(MAKE_DIRECTORY ${root})
+        cmake_path(GET folder PARENT_PATH above)
+        file(MAKE_DIRECTORY ${root}/${above})
         file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
     endif()
     foreach(library IN ITEMS ${target} ${layer_ALSO})

@@ -1,5 +1,5 @@
 #include "Chime.h"
-#include "forms/MMControl.h"
+#include "forms/windows/MMControl.h"
 
 void playChime(forms::MMControl& control, const QString& file) {
     control.setCommand(QStringLiteral("Stop"));

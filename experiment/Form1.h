@@ -1,14 +1,14 @@
 #pragma once
 
-#include "forms/CommandButton.h"
-#include "forms/Form.h"
-#include "forms/Image.h"
-#include "forms/Integer.h"
-#include "forms/Label.h"
-#include "forms/Language.h"
-#include "forms/Line.h"
-#include "forms/MMControl.h"
-#include "forms/Timer.h"
+#include "forms/language/Integer.h"
+#include "forms/language/Language.h"
+#include "forms/windows/CommandButton.h"
+#include "forms/windows/Form.h"
+#include "forms/windows/Image.h"
+#include "forms/windows/Label.h"
+#include "forms/windows/Line.h"
+#include "forms/windows/MMControl.h"
+#include "forms/windows/Timer.h"
 
 #include <array>
 

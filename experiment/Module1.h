@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/FixedArray.h"
-#include "forms/Integer.h"
+#include "forms/language/FixedArray.h"
+#include "forms/language/Integer.h"
 
 // The program-wide part of the experiment record: it outlives every window.
 namespace Module1 {

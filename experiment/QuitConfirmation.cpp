@@ -1,8 +1,8 @@
 // The way out: the end chime, the question, and the end on Yes.
 #include "Chime.h"
 #include "Form1.h"
-#include "forms/MessageBox.h"
-#include "forms/Runtime.h"
+#include "forms/windows/MessageBox.h"
+#include "forms/windows/Runtime.h"
 
 using namespace forms::lang;
 

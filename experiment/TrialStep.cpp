@@ -2,7 +2,7 @@
 // outcome's share in its history, or stop the run once an outcome has passed the limit.
 #include "Form1.h"
 #include "Module1.h"
-#include "forms/Runtime.h"
+#include "forms/windows/Runtime.h"
 
 using namespace forms::lang;
 using forms::Integer;

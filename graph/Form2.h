@@ -1,12 +1,12 @@
 #pragma once
 
 #include "experiment/Module1.h"
-#include "forms/CommandButton.h"
-#include "forms/Form.h"
-#include "forms/Integer.h"
-#include "forms/Label.h"
-#include "forms/Line.h"
-#include "forms/PictureBox.h"
+#include "forms/language/Integer.h"
+#include "forms/windows/CommandButton.h"
+#include "forms/windows/Form.h"
+#include "forms/windows/Label.h"
+#include "forms/windows/Line.h"
+#include "forms/windows/PictureBox.h"
 
 // The graph window: each outcome's share of all tosses against the number of times it has come
 // up, a colour legend and a close button. It draws the whole graph again over its picture every

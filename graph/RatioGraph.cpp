@@ -1,7 +1,7 @@
 // The ratio graph: the frame, the dashed quarter line and one curve per outcome, each plotting
 // the outcome's share in whole percent (y = 110 - share) against its tally (x = 100 + tally).
 #include "Form2.h"
-#include "forms/Language.h"
+#include "forms/language/Language.h"
 
 #include <QStringList>
 

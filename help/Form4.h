@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/CommandButton.h"
-#include "forms/Form.h"
-#include "forms/Line.h"
-#include "forms/PictureBox.h"
+#include "forms/windows/CommandButton.h"
+#include "forms/windows/Form.h"
+#include "forms/windows/Line.h"
+#include "forms/windows/PictureBox.h"
 
 // The help window: states the problem that the experiment explores and what the main window's
 // buttons do. It takes the main window's place while it is open and gives it back, loaded

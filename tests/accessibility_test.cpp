@@ -1,11 +1,11 @@
 // What a screen reader finds on the program's windows, read through Qt's accessibility
 // interface the way an assistive technology reads it.
-#include "forms/CommandButton.h"
-#include "forms/Component.h"
-#include "forms/Image.h"
-#include "forms/Label.h"
-#include "forms/LabelWidget.h"
-#include "forms/PictureBox.h"
+#include "forms/widgets/LabelWidget.h"
+#include "forms/windows/CommandButton.h"
+#include "forms/windows/Component.h"
+#include "forms/windows/Image.h"
+#include "forms/windows/Label.h"
+#include "forms/windows/PictureBox.h"
 #include "help/Form4.h"
 #include "support/CaseNames.h"
 #include "support/GraphFixture.h"

@@ -8,7 +8,7 @@
 #include "audio/SoundOutputFactory.h"
 #include "experiment/Chime.h"
 #include "experiment/Form1.h"
-#include "forms/Runtime.h"
+#include "forms/windows/Runtime.h"
 #include "support/Chimes.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "forms/DisplayTask.h"
+#include "forms/timing/DisplayTask.h"
 #include "support/ManualClock.h"
 
 #include <QEventLoop>

@@ -8,8 +8,8 @@
 #include "support/ProgramFixture.h"
 
 #include "app/Windows.h"
-#include "forms/Activation.h"
-#include "forms/Random.h"
+#include "forms/language/Random.h"
+#include "forms/windows/Activation.h"
 #include "graph/Form2.h"
 #include "help/Form4.h"
 

@@ -3,7 +3,7 @@
 #include "support/ChiSquare.h"
 #include "support/ProgramFixture.h"
 
-#include "forms/Random.h"
+#include "forms/language/Random.h"
 
 #include <array>
 #include <chrono>

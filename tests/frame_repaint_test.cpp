@@ -4,7 +4,7 @@
 #include "support/ManualClock.h"
 #include "support/ProgramFixture.h"
 
-#include "forms/DisplayFrame.h"
+#include "forms/timing/DisplayFrame.h"
 
 #include <QScreen>
 #include <QTest>

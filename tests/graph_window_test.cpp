@@ -1,7 +1,7 @@
 #include "support/GraphFixture.h"
 
-#include "forms/Activation.h"
-#include "forms/LabelWidget.h"
+#include "forms/widgets/LabelWidget.h"
+#include "forms/windows/Activation.h"
 
 #include <QApplication>
 #include <QFontInfo>

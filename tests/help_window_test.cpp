@@ -3,7 +3,7 @@
 #include "support/StoppedRunFixture.h"
 #include "support/TemporaryCurrentFolder.h"
 
-#include "forms/Activation.h"
+#include "forms/windows/Activation.h"
 #include "help/Form4.h"
 #include "help/HelpText.h"
 

@@ -1,8 +1,8 @@
 // A label box draws its caption exactly as Qt's own label draws plain text, with the classic
 // border around it, and screen readers read its caption; it is no label itself, so that the
 // cells stay cheap to change and repaint.
-#include "forms/Borders.h"
-#include "forms/LabelWidget.h"
+#include "forms/widgets/Borders.h"
+#include "forms/widgets/LabelWidget.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "forms/FixedArray.h"
-#include "forms/Language.h"
-#include "forms/Random.h"
+#include "forms/language/FixedArray.h"
+#include "forms/language/Language.h"
+#include "forms/language/Random.h"
 
 #include <QTime>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "support/ProgramFixture.h"
 
 #include "app/Program.h"
-#include "forms/LabelWidget.h"
+#include "forms/widgets/LabelWidget.h"
 #include "ui/CoinPictures.h"
 #include "ui/Form1Layout.h"
 

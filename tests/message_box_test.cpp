@@ -1,9 +1,9 @@
 #include "support/CaseNames.h"
 #include "support/ModalBoxAnswerer.h"
 
-#include "forms/MessageBox.h"
-#include "forms/PlatformTranslations.h"
-#include "forms/Runtime.h"
+#include "forms/windows/MessageBox.h"
+#include "forms/windows/PlatformTranslations.h"
+#include "forms/windows/Runtime.h"
 
 #include <QCoreApplication>
 #include <QLocale>

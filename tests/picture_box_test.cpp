@@ -1,6 +1,6 @@
-#include "forms/Form.h"
-#include "forms/PictureBox.h"
-#include "forms/Runtime.h"
+#include "forms/windows/Form.h"
+#include "forms/windows/PictureBox.h"
+#include "forms/windows/Runtime.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "support/Phases.h"
 #include "support/ProgramFixture.h"
 
-#include "forms/Activation.h"
+#include "forms/windows/Activation.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -7,9 +7,9 @@
 #include "app/Windows.h"
 #include "experiment/Form1.h"
 #include "experiment/Module1.h"
-#include "forms/Form.h"
-#include "forms/Runtime.h"
-#include "forms/Timer.h"
+#include "forms/windows/Form.h"
+#include "forms/windows/Runtime.h"
+#include "forms/windows/Timer.h"
 #include "support/Chimes.h"
 #include "support/ModalBoxAnswerer.h"
 

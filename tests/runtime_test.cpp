@@ -2,10 +2,10 @@
 #include "support/ManualClock.h"
 #include "support/ProgramFixture.h"
 
-#include "forms/Activation.h"
-#include "forms/DisplayFrame.h"
-#include "forms/Form.h"
-#include "forms/Timer.h"
+#include "forms/timing/DisplayFrame.h"
+#include "forms/windows/Activation.h"
+#include "forms/windows/Form.h"
+#include "forms/windows/Timer.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // accessibility bus (run under tests/screen-reader/with-accessibility-bus): the notices come
 // a few times a second at most, with what the screen then shows.
 #include "experiment/Module1.h"
-#include "forms/Announcer.h"
+#include "forms/screenreader/Announcer.h"
 #include "help/Form4.h"
 #include "help/HelpText.h"
 #include "support/ProgramFixture.h"

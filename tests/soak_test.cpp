@@ -8,7 +8,7 @@
 #include "support/TemporaryCurrentFolder.h"
 
 #include "app/Windows.h"
-#include "forms/Random.h"
+#include "forms/language/Random.h"
 #include "graph/Form2.h"
 #include "help/Form4.h"
 

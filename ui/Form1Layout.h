@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/Design.h"
-#include "forms/Timer.h"
+#include "forms/design/Design.h"
+#include "forms/windows/Timer.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "Form2Layout.h"
 #include "Fonts.h"
 
-#include "forms/Language.h"
+#include "forms/language/Language.h"
 
 namespace ui {
 

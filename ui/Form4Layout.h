@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/Design.h"
+#include "forms/design/Design.h"
 
 namespace ui {
 

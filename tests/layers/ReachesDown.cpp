@@ -1,3 +1,3 @@
 // Built as part of the experiment layer by the layers test: the layers beneath it are in reach.
-#include "forms/Form.h"
+#include "forms/windows/Form.h"
 #include "ui/ProgramWindows.h"

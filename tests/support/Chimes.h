@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/MMControl.h"
+#include "forms/windows/MMControl.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "forms/Runtime.h"
+#include "forms/windows/Runtime.h"
 #include "support/TestProcess.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "GraphFixture.h"
 
-#include "forms/Activation.h"
+#include "forms/windows/Activation.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "CaseNames.h"
 #include "ProgramFixture.h"
-#include "forms/PictureBoxWidget.h"
+#include "forms/widgets/PictureBoxWidget.h"
 #include "graph/Form2.h"
 
 #include <ostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/DisplayClock.h"
+#include "forms/timing/DisplayClock.h"
 
 #include <QPointer>
 #include <QTimer>

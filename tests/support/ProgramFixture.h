@@ -4,7 +4,7 @@
 #include "ScriptedDraws.h"
 #include "app/Windows.h"
 #include "experiment/Form1.h"
-#include "forms/Runtime.h"
+#include "forms/windows/Runtime.h"
 
 #include <gtest/gtest.h>
 #include <optional>

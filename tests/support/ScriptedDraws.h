@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/Random.h"
+#include "forms/language/Random.h"
 
 #include <deque>
 #include <initializer_list>

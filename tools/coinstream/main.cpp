@@ -2,7 +2,7 @@
 // coins a byte from the high bit down, tossed as the trial step tosses: each coin seeds the
 // program's generator from the clock, then draws. Runs until stdout closes, or for the number
 // of bytes given as its one argument.
-#include "forms/Language.h"
+#include "forms/language/Language.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "app/Program.h"
 #include "app/Windows.h"
 #include "experiment/Form1.h"
-#include "forms/Runtime.h"
+#include "forms/windows/Runtime.h"
 #include "graph/Form2.h"
 #include "help/Form4.h"
 
