@@ -50,6 +50,11 @@ bool Timer::isTicking() const {
     return animating_ || (timer_ && timer_->isActive());
 }
 
+int Timer::interval() const {
+    ensureLoaded();
+    return timer_ ? timer_->interval() : design_.intervalMs;
+}
+
 bool Timer::isEnabled() const {
     ensureLoaded();
     return isTicking();
