@@ -46,11 +46,28 @@ void raiseWindows() {
         focus->activateWindow();
 }
 
+QtMessageHandler handlerBefore = nullptr;
+
+void withoutRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        handlerBefore(type, context, message);
+}
+
+// The session's runtime folder, or where there is no session the one that Qt takes instead. Qt
+// says that it does so as the application starts; the program's own asking says nothing more.
+QString runtimeFolder() {
+    handlerBefore = qInstallMessageHandler(withoutRuntimeFolderNotice);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    qInstallMessageHandler(handlerBefore);
+    return folder;
+}
+
 } // namespace
 
 FirstInstance::FirstInstance() {
     const QString display = displayName();
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = runtimeFolder();
     if (display.isEmpty() || runtime.isEmpty())
         return;
     path_ = QFile::encodeName(runtime + QStringLiteral("/" PORUTEMIKA_NAME "-") + display);

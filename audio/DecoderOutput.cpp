@@ -98,8 +98,8 @@ bool saneHeader(const DecoderMessage& message) {
            message.frames <= mostSamples / message.channels;
 }
 
-// Every sample a number; anything beyond -1 to 1 clipped.
-bool saneSamples(std::vector<float>& samples) {
+// Whether every sample is a number; clips those beyond -1 to 1 on the way.
+bool checkAndClipSamples(std::vector<float>& samples) {
     for (float& sample : samples) {
         if (!std::isfinite(sample))
             return false;
@@ -138,7 +138,7 @@ std::optional<DecodedSound> readDecoderOutput(int output, Clock::time_point dead
                                        : whyItFailed(got, howItEnded);
     if (message.whyNotLength > 0)
         return decoded;
-    if (!saneSamples(samples))
+    if (!checkAndClipSamples(samples))
         return refused("the decoder wrote samples that are not numbers");
     decoded.sound = Sound{static_cast<int>(message.sampleRate), static_cast<int>(message.channels),
                           std::move(samples)};

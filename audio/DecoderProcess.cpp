@@ -22,7 +22,7 @@ PrivateFile& decoderProgram() {
     return program;
 }
 
-// A pipe's reading end; closed when it goes.
+// A pipe whose ends close when it goes; the writing end may be closed before.
 class Pipe {
   public:
     Pipe() {

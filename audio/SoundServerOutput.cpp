@@ -1,27 +1,19 @@
 #include "SoundServerOutput.h"
 #include "PrivateFile.h"
-#include "SoundOutputFactory.h"
 #include "SoundServerModule.h"
 
 #include <cstdio>
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace audio {
 
 namespace {
 
-// Made at its first use: a test or benchmark may choose before this file's globals are made.
-PrivateFile& moduleFile() {
-    static PrivateFile module("porutemika-pulse.so", R_OK);
-    return module;
-}
-
 // Loaded by the first sound thread to chime, whichever, and never again: the outputs made from
 // it, and the threads libpulse starts, may outlive any one sound thread.
 NewSoundServerOutput* loadedModule(const std::string& programName) {
     static NewSoundServerOutput* const made = [&programName] {
-        const std::string path = moduleFile().path();
+        const std::string path = soundServerModule().path();
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         void* function = module ? ::dlsym(module, newSoundServerOutputName) : nullptr;
         // glibc keeps dlerror's message for each thread.
@@ -51,10 +43,6 @@ void SoundServerOutput::play(std::shared_ptr<const Sound> sound) {
 void SoundServerOutput::stop() {
     if (client_)
         client_->stop();
-}
-
-void setSoundServerModule(std::string path) {
-    moduleFile().choose(std::move(path));
 }
 
 } // namespace audio

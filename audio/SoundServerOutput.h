@@ -7,11 +7,17 @@
 
 namespace audio {
 
+class PrivateFile;
+
+// The module file that holds the sound server's client.
+PrivateFile& soundServerModule();
+
 // The sound server's output, its client (PulseAudioOutput, in a module of its own) loaded at the
 // first chime, on the sound thread: the program starts without it, and so does every window.
 // The module is loaded once for the process and stays. Where it cannot be loaded (it is missing,
 // or libpulse is), the chimes are silent as without a server, and standard error says why once.
-// Where it is looked for: setSoundServerModule (SoundOutputFactory.h).
+// Where it is looked for: soundServerModule() below, which setSoundServerModule
+// (SoundOutputFactory.h) chooses.
 class SoundServerOutput : public SoundOutput {
   public:
     explicit SoundServerOutput(std::string programName);

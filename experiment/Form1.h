@@ -40,8 +40,8 @@ class Form1 : public forms::Form {
     forms::CommandButton Command3; // "実験停止": stops the run
     forms::CommandButton Command1; // "実験開始": starts a run
     forms::CommandButton Command6; // "グラフ表示": opens the graph window
-    // Never shown: "コインが止まる" runs one trial when the pacing timer clicks it, and the media
-    // control plays the chimes.
+    // Never shown: "コインが止まる", whose click action the pacing timer's handler calls for each
+    // trial, and the media control, which plays the chimes.
     forms::CommandButton Command2;
     forms::MMControl MMControl1;
     forms::Timer Timer1; // the flicker: swaps the coin pictures between trials, once a frame

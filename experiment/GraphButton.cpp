@@ -4,5 +4,5 @@
 #include "ui/ProgramWindows.h"
 
 void Form1::Command6_Click() {
-    ui::graphWindow().Show();
+    ui::graphForm().Show();
 }

@@ -10,5 +10,5 @@ void Form1::Command7_Click() {
     Unload();
     // The program does not end in between: it ends only when no window is loaded once the
     // handler has returned.
-    ui::helpWindow().Show();
+    ui::helpForm().Show();
 }

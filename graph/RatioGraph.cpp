@@ -2,6 +2,7 @@
 // the outcome's share in whole percent (y = 110 - share) against its tally (x = 100 + tally).
 #include "Form2.h"
 #include "forms/language/Language.h"
+#include "ui/Form2Layout.h"
 
 #include <QStringList>
 
@@ -9,14 +10,6 @@ using namespace forms::lang;
 using forms::Integer;
 using forms::Single;
 using namespace Module1;
-
-namespace {
-
-// No trial records a share at a tally above this (the run ends when a tally passes it), and
-// the plot ends there at its right edge.
-const Integer lastEntry = 1000;
-
-} // namespace
 
 void Form2::Form_Activate() {
     const QRgb black = QBColor(0);
@@ -43,10 +36,10 @@ void Form2::Form_Activate() {
     for (i = 100; i <= 900; i = i + 100)
         printAt(CSng(i + 85), 112, CStr(i));
     // The curves in outcome order, so that a later curve covers an earlier one.
-    const Integer end1 = drawCurve(kaisuu1, wariai1, QBColor(9));
-    const Integer end2 = drawCurve(kaisuu2, wariai2, QBColor(2));
-    const Integer end3 = drawCurve(kaisuu3, wariai3, QBColor(3));
-    const Integer end4 = drawCurve(kaisuu4, wariai4, QBColor(12));
+    const Integer end1 = drawCurve(kaisuu1, wariai1, QBColor(ui::outcomeColours[0]));
+    const Integer end2 = drawCurve(kaisuu2, wariai2, QBColor(ui::outcomeColours[1]));
+    const Integer end3 = drawCurve(kaisuu3, wariai3, QBColor(ui::outcomeColours[2]));
+    const Integer end4 = drawCurve(kaisuu4, wariai4, QBColor(ui::outcomeColours[3]));
     // For a listener who cannot see the curves: where each one ends, written as the share labels
     // are, after its legend label, and what the axes measure.
     Picture1.setDescription(QStringList{curveEnd(Label1, end1), curveEnd(Label2, end2),
@@ -61,10 +54,12 @@ void Form2::printAt(Single x, Single y, const QString& text) {
 }
 
 // The first entry's point, whatever the tally, then one polyline through the entries up to the
-// tally. Returns the share, in whole percent, at the curve's last point.
+// tally; no trial records a share at a tally above the limit (the run ends when a tally passes
+// it), and the plot ends there at its right edge. Returns the share, in whole percent, at the
+// curve's last point.
 Integer Form2::drawCurve(Integer kaisuu, const RatioHistory& wariai, QRgb colour) {
     Picture1.setPoint(101, CSng(110 - wariai(1)), colour);
-    for (i = 2; i <= kaisuu && i <= lastEntry; i = i + 1)
+    for (i = 2; i <= kaisuu && i <= limit; i = i + 1)
         Picture1.lineTo(CSng(100 + i), CSng(110 - wariai(i)), colour);
     return wariai(i - 1);
 }

@@ -21,7 +21,7 @@ void Form4::Form_Activate() {
 
 void Form4::Command1_Click() {
     Unload();
-    ui::mainWindow().Show();
+    ui::mainForm().Show();
 }
 
 // The title bar's close leads back to the main window as 閉じる does: closing the help window

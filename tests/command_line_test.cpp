@@ -91,6 +91,30 @@ TEST(CommandLine, OtherArgumentsChangeNothingAndQtsOwnOptionsStillWork) {
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }
 
+// Started without a session's runtime folder, as root often is, the start says so once at most:
+// Qt says that it takes a folder of its own, and the program's own asking for it adds nothing.
+TEST(CommandLine, AStartWithoutARuntimeFolderSaysSoOnceAtMost) {
+    QProcessEnvironment environment = withoutDisplay();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setReadChannel(QProcess::StandardError);
+    program.start(QStringLiteral(PROGRAM),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    // The offscreen platform says that it cannot raise the main window once the start has shown
+    // it: by then the program has asked for its runtime folder.
+    const QByteArray shown = "This plugin does not support raise()";
+    QByteArray err;
+    while (!err.contains(shown) && program.waitForReadyRead(30000))
+        err += program.readAllStandardError();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(30000));
+    err += program.readAllStandardError();
+    SCOPED_TRACE("errors:\n" + err.toStdString());
+    ASSERT_TRUE(err.contains(shown)) << "the main window was never shown";
+    EXPECT_LE(err.count("XDG_RUNTIME_DIR not set"), 1);
+}
+
 struct NoDisplayCase {
     const char* name;
     QStringList variables; // NAME=value, set on top of no display at all

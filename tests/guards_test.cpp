@@ -21,7 +21,7 @@ namespace {
 const Guard guards[] = {
     {"MisspeltRowName", [] { (void)ui::form2Layout().row(u"Comand1"); },
      "the layout of .* グラフ.* has no row named Comand1"},
-    {"WindowAskedForBeforeTheWindowsExist", [] { (void)ui::graphWindow(); },
+    {"WindowAskedForBeforeTheWindowsExist", [] { (void)ui::graphForm(); },
      "the graph window was asked for while the program's windows do not exist"},
     {"ProgramWindowAskedForBeforeTheWindowsExist", [] { (void)helpWindow(); },
      "the help window was asked for while the program's windows do not exist"},

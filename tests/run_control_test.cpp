@@ -138,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(Table, Flicker,
                                          FlickerCase{2, true, 2}, FlickerCase{-1, false, -1}),
                          [](const auto& info) { return "Koma" + std::to_string(info.index); });
 
+struct PeriodCase {
+    const char* name;
+    forms::Timer Form1::*timer;
+    int ms;
+};
+
+class TimerPeriod : public RunControl, public testing::WithParamInterface<PeriodCase> {};
+
+// The flicker swaps the coins every 3 ms, at most once a frame; the pacing runs a trial every
+// 10 ms, a hundred a second.
+TEST_P(TimerPeriod, IsTheLessonsDuringARun) {
+    const PeriodCase c = GetParam();
+    click(form().Command1);
+    EXPECT_EQ((form().*c.timer).interval(), c.ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimerPeriod,
+                         testing::Values(PeriodCase{"Flicker", &Form1::Timer1, 3},
+                                         PeriodCase{"Pacing", &Form1::Timer2, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RunControl, ReloadingKeepsTheRecordAndEmptiesTheDisplays) {
     click(form().Command1);
     trial(0.0f, 0.0f);

@@ -25,7 +25,7 @@ const TextStyle legend{{msPGothic, 12, 700},
 // The plot's own coordinates: counts from x = 100, shares from y = 110 upwards.
 constexpr forms::DrawingScale plotSpace{0, 0, 1100, 120};
 
-// A colour of the classic palette, by the number the graph's curves are drawn with.
+// A colour of the classic palette, by its number.
 Colour palette(int index) {
     return {Role::Rgb, forms::lang::QBColor(index)};
 }
@@ -68,17 +68,17 @@ std::vector<ControlDesign> makeLayout(const forms::FormDesign& window) {
          .kind = ControlKind::Line,
          .geometry = {9720, 360, -9720, 0},
          .fore = Colour::system(Role::WindowText)},
-        // The legend, 裏・裏 first, in the palette colours of the curves (RatioGraph.cpp).
-        swatch("Line4", 8280, palette(12)),
-        legendLabel("Label4", QStringLiteral("裏・裏"), 7320, palette(12)),
-        swatch("Line3", 6120, palette(3)),
-        legendLabel("Label3", QStringLiteral("裏・表"), 5160, palette(3)),
+        // The legend, 裏・裏 first, in the colours of the curves.
+        swatch("Line4", 8280, palette(outcomeColours[3])),
+        legendLabel("Label4", QStringLiteral("裏・裏"), 7320, palette(outcomeColours[3])),
+        swatch("Line3", 6120, palette(outcomeColours[2])),
+        legendLabel("Label3", QStringLiteral("裏・表"), 5160, palette(outcomeColours[2])),
         // Deliberately a lighter green than 表・裏's curve and label (palette 2, (0, 128, 0)):
         // the legend has always shown it so.
         swatch("Line2", 3960, Colour::fromRgb(0, 192, 0)),
-        legendLabel("Label2", QStringLiteral("表・裏"), 3000, palette(2)),
-        swatch("Line1", 1800, palette(9)),
-        legendLabel("Label1", QStringLiteral("表・表"), 840, palette(9)),
+        legendLabel("Label2", QStringLiteral("表・裏"), 3000, palette(outcomeColours[1])),
+        swatch("Line1", 1800, palette(outcomeColours[0])),
+        legendLabel("Label1", QStringLiteral("表・表"), 840, palette(outcomeColours[0])),
     };
 }
 

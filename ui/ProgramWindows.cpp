@@ -19,15 +19,15 @@ void registerWindows(const ProgramWindows* windows) {
     registered = windows;
 }
 
-forms::Form& mainWindow() {
+forms::Form& mainForm() {
     return windows("main").main;
 }
 
-forms::Form& graphWindow() {
+forms::Form& graphForm() {
     return windows("graph").graph;
 }
 
-forms::Form& helpWindow() {
+forms::Form& helpForm() {
     return windows("help").help;
 }
 

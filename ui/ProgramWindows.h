@@ -19,8 +19,11 @@ struct ProgramWindows {
 // The program's windows from now on; nullptr once they are gone.
 void registerWindows(const ProgramWindows* windows);
 
-forms::Form& mainWindow();
-forms::Form& graphWindow();
-forms::Form& helpWindow();
+// Each window as a form; app/Windows.h's mainWindow() and the others give the same windows as
+// the classes they are.
+
+forms::Form& mainForm();
+forms::Form& graphForm();
+forms::Form& helpForm();
 
 } // namespace ui

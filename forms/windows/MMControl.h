@@ -18,8 +18,10 @@ namespace forms {
 // sound, leaves it silent. It has no widget: it is never seen.
 //
 // Commands (case does not matter; any other is ignored):
-//   Open   opens FileName, closing whatever was open;   Close  closes the open file
-//   Sound  plays the open file from its start;          Stop   stops it sounding
+//   Open   opens FileName in place of the open file;   Close  forgets the open file
+//   Sound  plays the open file from its start, in place of whatever sounds
+//   Stop   silences whatever sounds
+// A chime that sounds plays on through Open and Close.
 //
 // The commands are carried out on a sound thread of the control's own, which reads the file
 // and talks to the sound server; an assignment only hands its command over. A chime that is

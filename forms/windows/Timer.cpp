@@ -50,6 +50,11 @@ bool Timer::isTicking() const {
     return animating_ || (timer_ && timer_->isActive());
 }
 
+int Timer::interval() const {
+    ensureLoaded();
+    return timer_ ? timer_->interval() : design_.intervalMs;
+}
+
 bool Timer::isEnabled() const {
     ensureLoaded();
     return isTicking();
@@ -89,7 +94,8 @@ void Timer::deliver() {
             tick_();
     });
     running_ = false;
-    // An animating timer's missed tick comes with the next frame.
+    // A tick that fell due while the handler ran comes once it has returned: a precise timer's
+    // at once, an animating timer's with the next frame.
     if (dueMeanwhile_ && timer_ && timer_->isActive())
         QTimer::singleShot(0, form().window(), [this] { deliver(); });
     dueMeanwhile_ = false;

@@ -31,6 +31,8 @@ class Timer : public Component {
 
     bool isEnabled() const;
     void setEnabled(bool enabled);
+    // Its period in milliseconds, as its window's timer or frames pace it.
+    int interval() const;
 
     // For tests that tick by calling the handlers themselves: while held, no timer of the
     // program delivers a tick.
