@@ -103,15 +103,16 @@ void LaterStarts::acceptWaiting() {
             hear(std::move(caller));
             continue;
         }
+        // With every descriptor taken, the caller is taken on the spare's number and hung up on
+        // at once: left in the queue, it would wake the program again and again.
+        if ((errno == EMFILE || errno == ENFILE) && spare_.isOpen() && turnAwayOne())
+            continue;
         if (errno == EINTR || errno == ECONNABORTED)
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             return;
-        // Any other failure would leave the caller waiting and wake the program again at once.
-        if ((errno != EMFILE && errno != ENFILE) || !turnAwayOne()) {
-            pauseListening();
-            return;
-        }
+        pauseListening();
+        return;
     }
 }
 
@@ -129,13 +130,14 @@ void LaterStarts::hear(Descriptor socket) {
 }
 
 bool LaterStarts::turnAwayOne() {
-    if (!spare_.isOpen())
-        return false;
     spare_.reset();
-    const bool accepted =
-        Descriptor(accept4(listening_.socket.get(), nullptr, nullptr, SOCK_CLOEXEC)).isOpen();
+    Descriptor caller(accept4(listening_.socket.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    const int error = errno;
+    const bool taken = caller.isOpen();
+    caller.reset();
     spare_ = spareDescriptor();
-    return accepted;
+    errno = error;
+    return taken;
 }
 
 void LaterStarts::pauseListening() {

@@ -30,6 +30,8 @@ class LaterStarts : public QObject {
 
     void acceptWaiting();
     void hear(local_socket::Descriptor socket);
+    // Takes the next caller on the spare's number and hangs up on it; false, with accept4's
+    // error, where there was none to take.
     bool turnAwayOne();
     void pauseListening();
 

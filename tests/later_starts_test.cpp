@@ -54,10 +54,8 @@ std::vector<Descriptor> takeEveryDescriptor() {
 }
 
 // Runs the event loop until the socket's other end has hung up; false where it has not by the
-// liveness bound.
+// liveness bound. The loop needs an event now and then to look at the socket again.
 bool runUntilHungUp(const Descriptor& socket) {
-    QTimer awake; // the loop looks at the socket now and then even with no event of its own
-    awake.start(100);
     const auto end = Clock::now() + liveness;
     while (Clock::now() < end) {
         pollfd ready{socket.get(), POLLIN, 0};
@@ -92,6 +90,9 @@ TEST(LaterStarts, HangUpOnCallersThatComeWithNoDescriptorLeftAndAnswerOnceThereA
     int raised = 0;
     const LaterStarts starts(local_socket::listenAt(listener.address), listener.path,
                              [&raised] { ++raised; });
+    // Started while there are descriptors: the sanitizers' checks of a call need one.
+    QTimer awake;
+    awake.start(100);
     const SessionFileLimit limit;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
