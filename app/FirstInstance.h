@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <chrono>
 #include <memory>
 
 class LaterStarts;
@@ -23,7 +24,11 @@ class FirstInstance {
     bool raisedTheFirst() const { return raised_; }
 
   private:
+    // What became of one request: the first raised its windows, hung up on it before it had
+    // heard it, or there is no first start to answer (none listens, or none answered in time).
+    enum class Answer { Raised, HungUp, None };
     bool askTheFirst();
+    Answer askOnce(std::chrono::steady_clock::time_point deadline);
     void answerLaterStarts();
 
     QByteArray path_;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <functional>
+#include <list>
 
 class QSocketNotifier;
 
@@ -12,21 +13,34 @@ class QSocketNotifier;
 inline const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
 inline const QByteArray raisedAnswer = QByteArrayLiteral("raised\n");
 
-// The first start's ear for later ones: each connection that says raiseRequest has the windows
-// raised and gets raisedAnswer; one that says anything else is hung up on. Nothing a connection
-// sends, or does not send, holds up the windows. The socket file goes with it.
+// The first start's ear for later ones: each connection of this user that says raiseRequest has
+// the windows raised and gets raisedAnswer; one that says anything else, or of another user, is
+// hung up on. Nothing a connection sends, or does not send, holds up the windows: a few callers
+// are heard at once, each for a moment, and a caller the program has no descriptor left for is
+// hung up on at once. The socket file goes with it, unless another has taken its place.
 class LaterStarts : public QObject {
   public:
-    LaterStarts(local_socket::Descriptor listening, QByteArray path, std::function<void()> raise);
+    LaterStarts(local_socket::Listening listening, QByteArray path, std::function<void()> raise);
     ~LaterStarts() override;
     LaterStarts(const LaterStarts&) = delete;
     LaterStarts& operator=(const LaterStarts&) = delete;
 
   private:
-    void acceptWaiting();
+    class Caller;
 
-    local_socket::Descriptor listening_;
+    void acceptWaiting();
+    void hear(local_socket::Descriptor socket);
+    // Takes the next caller on the spare's number and hangs up on it; false, with accept4's
+    // error, where there was none to take.
+    bool turnAwayOne();
+    void pauseListening();
+
+    local_socket::Listening listening_;
     QByteArray path_;
     std::function<void()> raise_;
     QSocketNotifier* notifier_;
+    // Closed for a moment where every descriptor is taken, to accept a caller and hang up on it.
+    local_socket::Descriptor spare_;
+    // The callers heard now, the longest heard first.
+    std::list<Caller*> callers_;
 };

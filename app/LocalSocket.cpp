@@ -104,16 +104,39 @@ Connection connectTo(const Descriptor& socket, const sockaddr_un& address, Deadl
     }
 }
 
-Descriptor listenAt(const sockaddr_un& address) {
+std::optional<FileIdentity> identityOf(const char* path) {
+    struct stat file {};
+    if (lstat(path, &file) != 0)
+        return std::nullopt;
+    return FileIdentity{file.st_dev, file.st_ino, file.st_ctim};
+}
+
+void removeIfStill(const char* path, const FileIdentity& file) {
+    if (identityOf(path) == file)
+        unlink(path);
+}
+
+Listening listenAt(const sockaddr_un& address) {
     Descriptor socket = streamSocket();
     if (!socket.isOpen() || bind(socket.get(), asAddress(address), sizeof(address)) != 0)
         return {};
-    // The runtime folder is the user's alone already; the file is made so as well.
-    if (chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || listen(socket.get(), listenQueue) != 0) {
-        unlink(address.sun_path);
+    // The runtime folder is the user's alone already; the file is made so as well. It is this
+    // socket's: made just now, before another could replace it.
+    const bool made = chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0;
+    const std::optional<FileIdentity> file = identityOf(address.sun_path);
+    if (!made || !file || listen(socket.get(), listenQueue) != 0) {
+        if (file)
+            removeIfStill(address.sun_path, *file);
         return {};
     }
-    return socket;
+    return {std::move(socket), *file};
+}
+
+bool peerIsThisUser(const Descriptor& socket) {
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof(peer) && peer.uid == geteuid();
 }
 
 bool sendAll(const Descriptor& socket, const QByteArray& bytes, Deadline deadline) {
