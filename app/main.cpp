@@ -1,14 +1,18 @@
 #include "CommandLine.h"
 #include "FirstInstance.h"
 #include "Program.h"
+#include "forms/Runtime.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv);
-    const auto application = startProgram(argc, argv);
-    const FirstInstance first;
-    if (first.raisedTheFirst())
-        return 0;
-    return runProgram();
+    int status = 0;
+    {
+        const auto application = startProgram(argc, argv);
+        const FirstInstance first;
+        if (!first.raisedTheFirst())
+            status = runProgram();
+    }
+    forms::endProcess(status);
 }
