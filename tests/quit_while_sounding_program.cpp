@@ -29,6 +29,22 @@ namespace {
 
 std::atomic<const char*> stalledFolder = nullptr;
 
+// Everything of the run goes before the process ends, as in main() of the program.
+int runToTheQuit(int argc, char* argv[]) {
+    const auto application = startProgram(argc, argv);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, application.get(), [&input] {
+        input.setEnabled(false);
+        static_cast<QPushButton*>(mainWindow().Command4.widget())->click();
+    });
+    ModalBoxAnswerer answerer([](QMessageBox& box) {
+        QTimer::singleShot(500, &box, [&box] { box.button(QMessageBox::Yes)->click(); });
+    });
+    QTimer::singleShot(0, application.get(), [] { std::cout << "ready" << std::endl; });
+    return runProgram();
+}
+
 } // namespace
 
 // The program's own lookups go through here.
@@ -45,16 +61,5 @@ int main(int argc, char* argv[]) {
     static const std::string current = QFile::encodeName(QDir::currentPath()).toStdString() + '/';
     if (argc > 1 && std::strcmp(argv[1], "--stalled-folder") == 0)
         stalledFolder = current.c_str();
-    const auto application = startProgram(argc, argv);
-
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, application.get(), [&input] {
-        input.setEnabled(false);
-        static_cast<QPushButton*>(mainWindow().Command4.widget())->click();
-    });
-    ModalBoxAnswerer answerer([](QMessageBox& box) {
-        QTimer::singleShot(500, &box, [&box] { box.button(QMessageBox::Yes)->click(); });
-    });
-    QTimer::singleShot(0, application.get(), [] { std::cout << "ready" << std::endl; });
-    forms::endProcess(runProgram());
+    forms::endProcess(runToTheQuit(argc, argv));
 }
