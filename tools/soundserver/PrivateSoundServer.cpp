@@ -100,8 +100,8 @@ QString PrivateSoundServer::start() {
     // renders ahead at once; when a stream starts on the idle sink, which renders that stretch
     // again with the stream in it, the recorders keep the silence they had. The stream's start is
     // then missing from the recording, not from what the sink plays: up to the sink's latency, a
-    // few milliseconds beside the recorder's 10 ms, 0.4 s of every chime, paplay's as well, beside
-    // a recorder at PulseAudio's default of 2 s.
+    // few milliseconds beside the recorder's 10 ms, from 0.4 s to nearly all of a chime (0.4 s of
+    // paplay's) beside a recorder at PulseAudio's default of 2 s.
     daemon_->start(program,
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
