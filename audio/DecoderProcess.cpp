@@ -3,6 +3,7 @@
 #include "PrivateFile.h"
 #include "SystemError.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -21,6 +22,8 @@ PrivateFile& decoderProgram() {
     static PrivateFile program("porutemika-decoder", X_OK);
     return program;
 }
+
+std::atomic<std::chrono::milliseconds::rep> limitChosen = 0;
 
 // A pipe whose ends close when it goes; the writing end may be closed before.
 class Pipe {
@@ -112,9 +115,14 @@ void setDecoderProgram(std::string path) {
     decoderProgram().choose(std::move(path));
 }
 
+void setDecodingLimit(std::chrono::milliseconds limit) {
+    limitChosen = limit.count();
+}
+
 std::optional<DecodedSound> decodeInDecoderProcess(const std::string& path,
                                                    const std::function<bool()>& givingUp) {
-    const auto deadline = Clock::now() + decodingLimit;
+    const std::chrono::milliseconds chosen(limitChosen);
+    const auto deadline = Clock::now() + (chosen.count() > 0 ? chosen : decodingLimit);
     Pipe pipe;
     if (!pipe.made())
         return DecodedSound{std::nullopt, systemError("no pipe to a decoder")};

@@ -13,6 +13,9 @@ namespace audio {
 // file takes to decode on a busy machine. A file given up is tried again later, so a slow disk
 // costs a chime, not the file.
 constexpr std::chrono::seconds decodingLimit{5};
+// Tests that must reach the limit set a shorter one for the decoders started from then on; zero
+// restores decodingLimit.
+void setDecodingLimit(std::chrono::milliseconds limit);
 
 // Decodes the file in a decoder process of its own, started with an empty environment, nothing
 // open but its standard streams, and the file's path. Whatever the process writes back is

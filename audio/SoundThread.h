@@ -1,17 +1,8 @@
 #pragma once
 
-#include "ChimeFileLookup.h"
-#include "Sound.h"
-#include "SoundOutput.h"
-
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,7 +23,9 @@ class SoundThread {
     // sound server; it is taken once, here, so that the thread never asks Qt for it.
     explicit SoundThread(std::string programName, ClockReading now = Clock::now);
     // Ends the thread once it has carried out what it was doing; a chime still sounding stops,
-    // and a decoder still running is killed.
+    // and a decoder still running is killed. A thread held up longer than a moment, on a lookup
+    // in a file system that does not answer, is left to end by itself: it keeps what it uses,
+    // and leftBehind() says so.
     ~SoundThread();
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
@@ -47,40 +40,14 @@ class SoundThread {
     void sound();
     void stop();
 
+    // Whether a sound thread of the process was left running at its end. It may still wake to
+    // use the process's static objects, so the process must then end without destroying them.
+    static bool leftBehind();
+
   private:
-    enum class Kind { Open, Forget, Sound, Stop, End };
-    struct Command {
-        Kind kind = Kind::End;
-        std::string name;
-        std::vector<std::string> folders;
-    };
-    // What a file held when it was last decoded, and what came of it.
-    struct Decoded {
-        FileStamp stamp;
-        std::shared_ptr<const Sound> sound; // empty if it failed
-        Clock::time_point when;
-        std::uint64_t lastUsed = 0;
-    };
-    void post(Command command);
-    void run();
-    // False once the thread is to end.
-    bool carryOut(const Command& command);
-    std::shared_ptr<const Sound> soundOf(const ChimeFile& file);
-    bool ending();
-    void keep(const std::string& path, Decoded decoded);
-
-    const std::string programName_;
-    const ClockReading now_;
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::deque<Command> commands_;
-
-    // The sound thread's own.
-    std::unique_ptr<SoundOutput> output_;
-    std::shared_ptr<const Sound> open_;
-    std::map<std::string, Decoded> decoded_;
-    std::uint64_t uses_ = 0;
-
+    // What the thread works with; it lives as long as the thread, which may outlive this.
+    class Worker;
+    std::shared_ptr<Worker> worker_;
     std::thread thread_;
 };
 

@@ -1,6 +1,6 @@
-// Quitting ends the program at once, also while the end chime sounds and while the sound server
-// has stopped answering: the real program in a process of its own (quit_while_sounding_program)
-// against a PulseAudio server of the test's own.
+// Quitting ends the program at once, also while the end chime sounds, while the sound server
+// has stopped answering and while the chime's folder has: the real program in a process of its own
+// (quit_while_sounding_program) against a PulseAudio server of the test's own.
 #include "support/CaseNames.h"
 #include "support/Chimes.h"
 #include "support/SoundServerStart.h"
@@ -26,6 +26,7 @@ constexpr qint64 promptlyMs = 5000;
 struct QuitCase {
     const char* name;
     bool serverHangs;
+    bool folderStalls = false; // the end chime's lookup never returns
 };
 
 class QuitWhileSounding : public testing::TestWithParam<QuitCase> {
@@ -58,7 +59,10 @@ TEST_P(QuitWhileSounding, EndsWithinSecondsAndStatusZero) {
 
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(QUIT_PROGRAM), {});
+    QStringList arguments;
+    if (GetParam().folderStalls)
+        arguments << QStringLiteral("--stalled-folder");
+    program.start(QStringLiteral(QUIT_PROGRAM), arguments);
     ASSERT_TRUE(waitForLine(program, "ready")) << "the program did not start";
     if (GetParam().serverHangs)
         server.suspend();
@@ -75,7 +79,7 @@ TEST_P(QuitWhileSounding, EndsWithinSecondsAndStatusZero) {
     EXPECT_LE(tookMs, promptlyMs) << "the program took " << tookMs << " ms to end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    if (!GetParam().serverHangs) {
+    if (!GetParam().serverHangs && !GetParam().folderStalls) {
         EXPECT_TRUE(soundserver::onset(recording.samples()).has_value())
             << "the end chime never sounded";
     }
@@ -83,5 +87,6 @@ TEST_P(QuitWhileSounding, EndsWithinSecondsAndStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(Table, QuitWhileSounding,
                          testing::Values(QuitCase{"ServerAnswering", false},
-                                         QuitCase{"ServerStopped", true}),
+                                         QuitCase{"ServerStopped", true},
+                                         QuitCase{"ChimeFolderStalled", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -410,7 +410,11 @@ struct DecodingCase {
     int frames = 0;
     int chimes = 1;
     bool slowLookups = false;
+    // The decoder is killed at its time limit, which the case shortens to be through soon.
+    bool reachesTheLimit = false;
 };
+
+constexpr std::chrono::milliseconds shortLimit{500};
 
 QByteArray contentOf(const DecodingCase& c) {
     if (c.corpusFile) {
@@ -440,12 +444,47 @@ std::vector<float> heardOf(const DecodingCase& c) {
 // The most frames of 32 channels of 16-bit sound a file of 16 MiB holds.
 constexpr int framesOfSixteenMiB = (16 * 1024 * 1024 - 1024) / (32 * 2);
 
+// What the process writes on its standard error meanwhile: the program's reason for a file it
+// does not play.
+class StandardErrorCapture {
+  public:
+    explicit StandardErrorCapture(const QString& path)
+        : path_(QFile::encodeName(path)), saved_(::dup(STDERR_FILENO)) {
+        const int file = ::open(path_.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~StandardErrorCapture() { restore(); }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    // Ends the capture; what it caught.
+    QString caught() {
+        restore();
+        QFile file(QFile::decodeName(path_));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+  private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QByteArray path_;
+    int saved_;
+};
+
 class DecodingChime : public SoundServer, public testing::WithParamInterface<DecodingCase> {
   protected:
     void SetUp() override {
         SoundServer::SetUp();
         if (GetParam().misbehaviour)
             audio::setDecoderProgram(MISBEHAVING_DECODER);
+        if (GetParam().reachesTheLimit)
+            audio::setDecodingLimit(shortLimit);
         QFile::remove(QStringLiteral("pinpon.wav"));
         QFile file(QStringLiteral("pinpon.wav"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -454,52 +493,87 @@ class DecodingChime : public SoundServer, public testing::WithParamInterface<Dec
     void TearDown() override {
         slowFolder = nullptr;
         useBuiltSoundHelpers();
+        audio::setDecodingLimit({});
         SoundServer::TearDown();
     }
 };
 
 const DecodingCase decodingCases[] = {
-    {"LoopingOnAnInfoChunkEntryOfSizeMinus8", "info-chunk-entry-of-size-minus-8.wav"},
-    {"LoopingOnAListOfAnotherType", "list-of-another-type.wav"},
-    {"LoopingOnAnAdtlMarkerInsideAnInfoList", "adtl-marker-inside-an-info-list.wav"},
-    {"LoopingOnAListBehindAnEmptyFact", "empty-fact-before-a-list.wav"},
-    {"LoopingOnAnRf64ListEntry", "rf64-list-entry-of-size-minus-8.wav"},
-    {"RefusedListEntryOfSizeMinus8", "list-entry-of-size-minus-8.wav"},
-    {"DecoderSleeping", nullptr, "sleep"},
-    {"DecoderSpinning", nullptr, "spin"},
-    {"DecoderCrashing", nullptr, "crash"},
-    {"DecoderWritingGarbage", nullptr, "garbage"},
-    {"DecoderWritingMoreThanItSays", nullptr, "too much"},
-    {"DecoderWritingLessThanItSays", nullptr, "too little"},
-    {"DecoderWritingSamplesThatAreNotNumbers", nullptr, "not numbers"},
-    {"DecoderClaimingEndlessFrames", nullptr, "a lie"},
-    {"SevenChannels", nullptr, nullptr, 7, rate / 2},
-    {"EightChannels", nullptr, nullptr, 8, rate / 2},
-    {"ThirtyTwoChannels", nullptr, nullptr, 32, rate / 2},
-    {"SixteenMiBChimedThreeTimes", nullptr, nullptr, 32, framesOfSixteenMiB, 3},
-    {"InASlowFolder", nullptr, nullptr, 1, rate / 2, 1, true},
+    {.name = "LoopingOnAnInfoChunkEntryOfSizeMinus8",
+     .corpusFile = "info-chunk-entry-of-size-minus-8.wav",
+     .reachesTheLimit = true},
+    {.name = "LoopingOnAListOfAnotherType",
+     .corpusFile = "list-of-another-type.wav",
+     .reachesTheLimit = true},
+    {.name = "LoopingOnAnAdtlMarkerInsideAnInfoList",
+     .corpusFile = "adtl-marker-inside-an-info-list.wav",
+     .reachesTheLimit = true},
+    {.name = "LoopingOnAListBehindAnEmptyFact",
+     .corpusFile = "empty-fact-before-a-list.wav",
+     .reachesTheLimit = true},
+    {.name = "LoopingOnAnRf64ListEntry",
+     .corpusFile = "rf64-list-entry-of-size-minus-8.wav",
+     .reachesTheLimit = true},
+    {.name = "RefusedListEntryOfSizeMinus8", .corpusFile = "list-entry-of-size-minus-8.wav"},
+    {.name = "DecoderSleeping", .misbehaviour = "sleep", .reachesTheLimit = true},
+    {.name = "DecoderSpinning", .misbehaviour = "spin", .reachesTheLimit = true},
+    {.name = "DecoderCrashing", .misbehaviour = "crash"},
+    {.name = "DecoderWritingGarbage", .misbehaviour = "garbage"},
+    {.name = "DecoderWritingMoreThanItSays", .misbehaviour = "too much"},
+    {.name = "DecoderWritingLessThanItSays", .misbehaviour = "too little"},
+    {.name = "DecoderWritingSamplesThatAreNotNumbers", .misbehaviour = "not numbers"},
+    {.name = "DecoderClaimingEndlessFrames", .misbehaviour = "a lie"},
+    {.name = "SevenChannels", .channels = 7, .frames = rate / 2},
+    {.name = "EightChannels", .channels = 8, .frames = rate / 2},
+    {.name = "ThirtyTwoChannels", .channels = 32, .frames = rate / 2},
+    {.name = "SixteenMiBChimedThreeTimes",
+     .channels = 32,
+     .frames = framesOfSixteenMiB,
+     .chimes = 3},
+    {.name = "InASlowFolder", .channels = 1, .frames = rate / 2, .slowLookups = true},
 };
 
 } // namespace
 
-// The window's answering is timed while the chimes are decoded (the limit and a second more),
-// then what plays is recorded: the file, again from what was decoded, or else the next chime.
+// The window's answering is timed while the chimes are decoded, until the file's sound starts,
+// or else until the next chime, which goes after them on the sound thread, has played whole with
+// nothing of the file before it. A file that sounds is then heard again from what was decoded,
+// and the next chime after it.
 TEST_P(DecodingChime, PlaysWhatItCanWithTheWindowAnsweringAndNothingLeftBusy) {
     const DecodingCase& c = GetParam();
     const QByteArray folderName = QFile::encodeName(folder.path());
     if (c.slowLookups)
         slowFolder = folderName.constData();
-    {
+    const auto chimeTheFile = [&] {
+        for (int i = 0; i < c.chimes; ++i)
+            playChime(QStringLiteral("pinpon.wav"));
+    };
+    if (c.channels > 0) {
         soundserver::MonitorRecording recording(*server);
         ASSERT_TRUE(recording.start());
         TickGaps gaps([] {});
-        for (int i = 0; i < c.chimes; ++i)
-            playChime(QStringLiteral("pinpon.wav"));
-        runFor(static_cast<int>(std::chrono::milliseconds(audio::decodingLimit).count()) + 1000);
+        chimeTheFile();
+        EXPECT_TRUE(waitFor([&] { return soundserver::onset(recording.samples()).has_value(); },
+                            generously))
+            << "the file never sounded";
         EXPECT_TRUE(gaps.answeredWithinMs(100));
-        if (c.channels == 0) {
-            EXPECT_FALSE(soundserver::onset(recording.samples()).has_value())
-                << "something of the file sounded";
+    } else {
+        const auto endpinpon = chimeFile(QStringLiteral("endpinpon.wav"));
+        StandardErrorCapture said(server->folder() + QStringLiteral("/stderr.txt"));
+        TickGaps gaps([] {});
+        const auto recording = recordWhile(
+            [&] {
+                chimeTheFile();
+                playChime(QStringLiteral("endpinpon.wav"));
+            },
+            endpinpon);
+        EXPECT_TRUE(gaps.answeredWithinMs(100));
+        const QString why = said.caught();
+        expectWholeSound(recording, endpinpon);
+        if (c.reachesTheLimit) {
+            EXPECT_TRUE(why.contains(QStringLiteral("did not end within")))
+                << "the decoder was not stopped at its limit; the program said: "
+                << why.toStdString();
         }
     }
     form().MMControl1.setCommand(QStringLiteral("Stop"));
@@ -509,8 +583,8 @@ TEST_P(DecodingChime, PlaysWhatItCanWithTheWindowAnsweringAndNothingLeftBusy) {
         expectWholeSound(recordWhile([&] { playChime(QStringLiteral("pinpon.wav")); }, heard),
                          heard);
         slowFolder = nullptr;
+        expectChimeHeardWhole(QStringLiteral("endpinpon.wav"));
     }
-    expectChimeHeardWhole(QStringLiteral("endpinpon.wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DecodingChime, testing::ValuesIn(decodingCases),

@@ -2,11 +2,14 @@
 #include "Form.h"
 #include "PlatformTranslations.h"
 #include "SystemColoursStyle.h"
+#include "audio/SoundThread.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
 namespace forms {
@@ -112,6 +115,15 @@ int runEventLoop() {
         return state().status;
     const int status = QCoreApplication::exec();
     return state().ended ? state().status : status;
+}
+
+void endProcess(int status) {
+    if (audio::SoundThread::leftBehind()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): no thread of the process is left to race it
+    std::exit(status);
 }
 
 void setProgramTitle(const QString& title) {

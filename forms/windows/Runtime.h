@@ -59,6 +59,12 @@ void prepareRuntime(QApplication& application);
 // Runs the event loop until the program ends; returns its exit status.
 int runEventLoop();
 
+// Ends the process with the status, once main()'s own objects are gone. Where the media
+// control's sound thread was left held up (on a file system that does not answer), the process
+// ends without destroying its static objects, which that thread may still use: the C streams
+// are flushed, and nothing else is left to do.
+[[noreturn]] void endProcess(int status);
+
 // The program's name as its user reads it: the title of the box that reports a run-time error.
 // The program sets it once at its start.
 void setProgramTitle(const QString& title);

@@ -96,7 +96,12 @@ QString PrivateSoundServer::start() {
     daemon_->setChildProcessModifier(ownGroupDyingWithParent);
     // A daemon that finds itself short of processor time on a busy machine would end itself
     // without --no-cpu-limit. Without rewinds the sink never takes back what it already handed its
-    // monitor, which would cut a few milliseconds out of the recording where a stream starts.
+    // monitor. A sink that rewinds hands its monitor's recorders the first part of each stretch it
+    // renders ahead at once; when a stream starts on the idle sink, which renders that stretch
+    // again with the stream in it, the recorders keep the silence they had. The stream's start is
+    // then missing from the recording, not from what the sink plays: up to the sink's latency, a
+    // few milliseconds beside the recorder's 10 ms, from 0.4 s to nearly all of a chime (0.4 s of
+    // paplay's) beside a recorder at PulseAudio's default of 2 s.
     daemon_->start(program,
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
