@@ -1,14 +1,12 @@
 #include "FirstInstance.h"
 #include "LaterStarts.h"
 #include "LocalSocket.h"
-#include "forms/Activation.h"
-#include "forms/Form.h"
+#include "RaiseWindows.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QWidget>
 #include <unistd.h>
 
 namespace {
@@ -28,22 +26,6 @@ QString displayName() {
         return {};
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
     return platform + u'-' + display.replace(unsafe, QStringLiteral("_"));
-}
-
-// Every shown window comes to the front; the one that was active last (or the question being
-// asked) takes the focus again, so that no window of the program changes its activation.
-void raiseWindows() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->raise();
-    }
-    QWidget* focus = QApplication::activeModalWidget();
-    if (!focus) {
-        const forms::Form* active = forms::ActivationTracker::instance().active();
-        focus = active && active->isLoaded() ? active->window() : nullptr;
-    }
-    if (focus)
-        focus->activateWindow();
 }
 
 } // namespace

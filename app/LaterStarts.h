@@ -1,16 +1,12 @@
 #pragma once
 
 #include "LocalSocket.h"
+#include "StartWords.h"
 
 #include <QObject>
 #include <functional>
 
 class QSocketNotifier;
-
-// What a later start says to the first one, and the first one's answer once its windows are in
-// front.
-inline const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
-inline const QByteArray raisedAnswer = QByteArrayLiteral("raised\n");
 
 // The first start's ear for later ones: each connection that says raiseRequest has the windows
 // raised and gets raisedAnswer; one that says anything else is hung up on. Nothing a connection
