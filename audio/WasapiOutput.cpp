@@ -1,15 +1,8 @@
 #include "WasapiOutput.h"
-#include "WindowsSystem.h"
+#include "WasapiStream.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <optional>
-#include <windows.h>
-
-#include <audioclient.h>
-#include <ksmedia.h>
-#include <mmdeviceapi.h>
 
 namespace audio {
 
@@ -20,142 +13,6 @@ using Clock = std::chrono::steady_clock;
 // How long past its length a chime may take to end before it is given up: far longer than any
 // healthy device takes to start.
 constexpr std::chrono::seconds answerSlack{2};
-// What the device keeps buffered ahead of what it plays: long, so that a busy machine that keeps
-// this thread from refilling it for a while cannot make a chime stutter. A chime still starts
-// at once: the buffer is filled before the stream starts, from the sound in memory.
-constexpr REFERENCE_TIME bufferedAhead = 2 * 10'000'000; // in 100 ns
-
-// A COM interface pointer that releases what it holds.
-template <typename T> class Com {
-  public:
-    Com() = default;
-    ~Com() { reset(); }
-    Com(const Com&) = delete;
-    Com& operator=(const Com&) = delete;
-    T* operator->() const { return p_; }
-    T* get() const { return p_; }
-    explicit operator bool() const { return p_ != nullptr; }
-    T** put() {
-        reset();
-        return &p_;
-    }
-    void reset() {
-        if (p_)
-            std::exchange(p_, nullptr)->Release();
-    }
-
-  private:
-    T* p_ = nullptr;
-};
-
-WAVEFORMATEXTENSIBLE formatOf(const Sound& sound) {
-    WAVEFORMATEXTENSIBLE format{};
-    const auto channels = static_cast<WORD>(sound.channels);
-    format.Format.wFormatTag = WAVE_FORMAT_EXTENSIBLE;
-    format.Format.nChannels = channels;
-    format.Format.nSamplesPerSec = static_cast<DWORD>(sound.sampleRate);
-    format.Format.wBitsPerSample = 32;
-    format.Format.nBlockAlign = static_cast<WORD>(channels * sizeof(float));
-    format.Format.nAvgBytesPerSec = format.Format.nSamplesPerSec * format.Format.nBlockAlign;
-    format.Format.cbSize = sizeof format - sizeof format.Format;
-    format.Samples.wValidBitsPerSample = 32;
-    constexpr DWORD layouts[] = {
-        0,
-        SPEAKER_FRONT_CENTER,
-        SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT,
-        SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT | SPEAKER_FRONT_CENTER,
-        SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT | SPEAKER_BACK_LEFT | SPEAKER_BACK_RIGHT,
-        SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT | SPEAKER_FRONT_CENTER | SPEAKER_BACK_LEFT |
-            SPEAKER_BACK_RIGHT,
-        KSAUDIO_SPEAKER_5POINT1,
-    };
-    format.dwChannelMask = channels < std::size(layouts) ? layouts[channels] : 0;
-    format.SubFormat = KSDATAFORMAT_SUBTYPE_IEEE_FLOAT;
-    return format;
-}
-
-// One chime's stream on the default device, from its first sample to its last.
-class Stream {
-  public:
-    // Opens the device and fills the buffer; nothing plays until start().
-    static std::unique_ptr<Stream> open(IMMDeviceEnumerator& devices,
-                                        std::shared_ptr<const Sound> sound);
-    ~Stream() {
-        if (client_)
-            client_->Stop();
-    }
-    Stream(const Stream&) = delete;
-    Stream& operator=(const Stream&) = delete;
-
-    HANDLE bufferEvent() const { return bufferEvent_.get(); }
-    bool start() { return SUCCEEDED(client_->Start()); }
-    // Hands the device what it has room for; true while the chime goes on, false once the
-    // device has played it all, or has failed (gone away).
-    bool refill();
-
-  private:
-    explicit Stream(std::shared_ptr<const Sound> sound) : sound_(std::move(sound)) {}
-    bool write();
-
-    std::shared_ptr<const Sound> sound_;
-    std::size_t written_ = 0; // frames handed to the device so far
-    Handle bufferEvent_;
-    Com<IMMDevice> device_;
-    Com<IAudioClient> client_;
-    Com<IAudioRenderClient> render_;
-    UINT32 bufferFrames_ = 0;
-};
-
-std::unique_ptr<Stream> Stream::open(IMMDeviceEnumerator& devices,
-                                     std::shared_ptr<const Sound> sound) {
-    std::unique_ptr<Stream> stream(new Stream(std::move(sound)));
-    Stream& s = *stream;
-    s.bufferEvent_ = Handle(CreateEventW(nullptr, FALSE, FALSE, nullptr));
-    const WAVEFORMATEXTENSIBLE format = formatOf(*s.sound_);
-    // The device converts the chime's rate and channels to its own.
-    const DWORD flags = AUDCLNT_STREAMFLAGS_EVENTCALLBACK | AUDCLNT_STREAMFLAGS_AUTOCONVERTPCM |
-                        AUDCLNT_STREAMFLAGS_SRC_DEFAULT_QUALITY | AUDCLNT_STREAMFLAGS_NOPERSIST;
-    const bool opened =
-        s.bufferEvent_ &&
-        SUCCEEDED(devices.GetDefaultAudioEndpoint(eRender, eConsole, s.device_.put())) &&
-        SUCCEEDED(s.device_->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr,
-                                      reinterpret_cast<void**>(s.client_.put()))) &&
-        SUCCEEDED(s.client_->Initialize(AUDCLNT_SHAREMODE_SHARED, flags, bufferedAhead, 0,
-                                        &format.Format, nullptr)) &&
-        SUCCEEDED(s.client_->SetEventHandle(s.bufferEvent_.get())) &&
-        SUCCEEDED(s.client_->GetBufferSize(&s.bufferFrames_)) &&
-        SUCCEEDED(s.client_->GetService(__uuidof(IAudioRenderClient),
-                                        reinterpret_cast<void**>(s.render_.put()))) &&
-        s.write();
-    return opened ? std::move(stream) : nullptr;
-}
-
-bool Stream::write() {
-    UINT32 padding = 0;
-    if (FAILED(client_->GetCurrentPadding(&padding)))
-        return false;
-    const std::size_t frames =
-        std::min<std::size_t>(bufferFrames_ - padding, sound_->frames() - written_);
-    if (frames == 0)
-        return true;
-    BYTE* buffer = nullptr;
-    const auto count = static_cast<UINT32>(frames);
-    if (FAILED(render_->GetBuffer(count, &buffer)))
-        return false;
-    const auto channels = static_cast<std::size_t>(sound_->channels);
-    std::memcpy(buffer, sound_->samples.data() + written_ * channels,
-                frames * channels * sizeof(float));
-    written_ += frames;
-    return SUCCEEDED(render_->ReleaseBuffer(count, 0));
-}
-
-bool Stream::refill() {
-    if (!write())
-        return false;
-    UINT32 padding = 0;
-    return written_ < sound_->frames() ||
-           (SUCCEEDED(client_->GetCurrentPadding(&padding)) && padding > 0);
-}
 
 } // namespace
 
@@ -248,7 +105,7 @@ class Renderer {
                              __uuidof(IMMDeviceEnumerator),
                              reinterpret_cast<void**>(devices_.put()));
         if (devices_)
-            stream_ = Stream::open(*devices_.get(), std::move(sound));
+            stream_ = WasapiStream::open(*devices_.get(), std::move(sound));
         if (stream_ && (Clock::now() - asked > answerSlack || !stream_->start()))
             stream_.reset();
         if (!stream_)
@@ -262,7 +119,7 @@ class Renderer {
 
     WasapiOutput::Commands& commands_;
     Com<IMMDeviceEnumerator> devices_;
-    std::unique_ptr<Stream> stream_;
+    std::unique_ptr<WasapiStream> stream_;
     Clock::time_point giveUpAt_;
 };
 
