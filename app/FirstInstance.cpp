@@ -1,14 +1,12 @@
 #include "FirstInstance.h"
 #include "LaterStarts.h"
 #include "LocalSocket.h"
-#include "forms/windows/Activation.h"
-#include "forms/windows/Form.h"
+#include "RaiseWindows.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QWidget>
 #include <thread>
 
 namespace {
@@ -30,22 +28,6 @@ QString displayName() {
         return {};
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
     return platform + u'-' + display.replace(unsafe, QStringLiteral("_"));
-}
-
-// Every shown window comes to the front; the one that was active last (or the question being
-// asked) takes the focus again, so that no window of the program changes its activation.
-void raiseWindows() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->raise();
-    }
-    QWidget* focus = QApplication::activeModalWidget();
-    if (!focus) {
-        const forms::Form* active = forms::ActivationTracker::instance().active();
-        focus = active && active->isLoaded() ? active->window() : nullptr;
-    }
-    if (focus)
-        focus->activateWindow();
 }
 
 QtMessageHandler handlerBefore = nullptr;

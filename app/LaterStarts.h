@@ -1,17 +1,13 @@
 #pragma once
 
 #include "LocalSocket.h"
+#include "StartWords.h"
 
 #include <QObject>
 #include <functional>
 #include <list>
 
 class QSocketNotifier;
-
-// What a later start says to the first one, and the first one's answer once its windows are in
-// front.
-inline const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
-inline const QByteArray raisedAnswer = QByteArrayLiteral("raised\n");
 
 // The first start's ear for later ones: each connection of this user that says raiseRequest has
 // the windows raised and gets raisedAnswer; one that says anything else, or of another user, is

@@ -2,10 +2,9 @@
 // what it decoded to its standard output (DecoderMessage). It runs apart from the program so
 // that a file on which libsndfile loops or crashes costs only this process, which the program
 // kills after its time limit. It confines itself before it touches the file.
-#include "DecoderMessage.h"
+#include "DecoderReply.h"
 #include "SoundFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <linux/close_range.h>
@@ -63,27 +62,11 @@ bool writeAll(const void* data, std::size_t size) {
     return true;
 }
 
-bool send(const audio::DecodedSound& decoded) {
-    audio::DecoderMessage message;
-    if (!decoded.sound) {
-        const std::size_t length =
-            std::min<std::size_t>(decoded.whyNot.size(), audio::DecoderMessage::longestWhyNot);
-        message.whyNotLength = static_cast<std::uint32_t>(length);
-        return writeAll(&message, sizeof message) && writeAll(decoded.whyNot.data(), length);
-    }
-    const audio::Sound& sound = *decoded.sound;
-    message.sampleRate = static_cast<std::uint32_t>(sound.sampleRate);
-    message.channels = static_cast<std::uint32_t>(sound.channels);
-    message.frames = sound.frames();
-    return writeAll(&message, sizeof message) &&
-           writeAll(sound.samples.data(), sound.samples.size() * sizeof(float));
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     confine();
     if (argc != 2)
         return 2;
-    return send(audio::readSoundFile(argv[1])) ? 0 : 1;
+    return audio::sendDecoded(audio::readSoundFile(argv[1]), writeAll) ? 0 : 1;
 }

@@ -4,10 +4,7 @@
 #include "SystemError.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <poll.h>
-#include <unistd.h>
 
 namespace audio {
 
@@ -15,7 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int givingUpAskedEveryMs = 20;
+constexpr std::chrono::milliseconds givingUpAskedEvery{20};
 
 DecodedSound refused(std::string why) {
     return {std::nullopt, std::move(why)};
@@ -25,8 +22,8 @@ DecodedSound refused(std::string why) {
 // give up.
 class Reader {
   public:
-    Reader(int fd, Clock::time_point deadline, const std::function<bool()>& givingUp)
-        : fd_(fd), deadline_(deadline), givingUp_(givingUp) {}
+    Reader(PipeEnd output, Clock::time_point deadline, const std::function<bool()>& givingUp)
+        : output_(output), deadline_(deadline), givingUp_(givingUp) {}
 
     enum class Got { All, End, Late, GivenUp, Failed };
 
@@ -34,39 +31,31 @@ class Reader {
     Got read(void* into, std::size_t size) {
         auto* bytes = static_cast<char*>(into);
         while (size > 0) {
-            if (const auto waited = wait(); waited != Got::All)
-                return waited;
-            const ssize_t n = ::read(fd_, bytes, size);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            if (n < 0)
-                return Got::Failed;
-            if (n == 0)
-                return Got::End;
-            bytes += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return Got::All;
-    }
-
-  private:
-    Got wait() {
-        for (;;) {
             if (givingUp_())
                 return Got::GivenUp;
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
             if (left.count() <= 0)
                 return Got::Late;
-            pollfd ready{fd_, POLLIN, 0};
-            const int slice =
-                static_cast<int>(std::min<long long>(left.count(), givingUpAskedEveryMs));
-            if (::poll(&ready, 1, slice) > 0)
-                return Got::All;
+            std::size_t got = 0;
+            switch (readPipe(output_, bytes, size, std::min(left, givingUpAskedEvery), got)) {
+            case PipeRead::Some:
+                bytes += got;
+                size -= got;
+                break;
+            case PipeRead::Nothing:
+                break;
+            case PipeRead::End:
+                return Got::End;
+            case PipeRead::Failed:
+                return Got::Failed;
+            }
         }
+        return Got::All;
     }
 
-    int fd_;
+  private:
+    PipeEnd output_;
     Clock::time_point deadline_;
     const std::function<bool()>& givingUp_;
 };
@@ -110,7 +99,7 @@ bool checkAndClipSamples(std::vector<float>& samples) {
 
 } // namespace
 
-std::optional<DecodedSound> readDecoderOutput(int output, Clock::time_point deadline,
+std::optional<DecodedSound> readDecoderOutput(PipeEnd output, Clock::time_point deadline,
                                               const std::function<bool()>& givingUp,
                                               const std::function<std::string()>& howItEnded) {
     Reader reader(output, deadline, givingUp);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecoderPipe.h"
 #include "Sound.h"
 
 #include <chrono>
@@ -14,7 +15,7 @@ namespace audio {
 // every sample are checked, and anything more or less than announced is refused. Waits no later
 // than the deadline, asking `givingUp` every few milliseconds; empty if that said yes first.
 // `howItEnded` says, for the reason given, how the decoder ended when it wrote too little.
-std::optional<DecodedSound> readDecoderOutput(int output,
+std::optional<DecodedSound> readDecoderOutput(PipeEnd output,
                                               std::chrono::steady_clock::time_point deadline,
                                               const std::function<bool()>& givingUp,
                                               const std::function<std::string()>& howItEnded);

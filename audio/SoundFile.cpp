@@ -1,16 +1,12 @@
 #include "SoundFile.h"
-#include "SystemError.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <sndfile.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace audio {
 
@@ -135,29 +131,6 @@ DecodedSound decodeFrames(SNDFILE* file, const SF_INFO& info) {
     return {std::move(sound), {}};
 }
 
-bool isSmallRegularFile(const struct stat& status) {
-    return S_ISREG(status.st_mode) && status.st_size <= largestSoundFile;
-}
-
-std::string whyNotSmallRegular(const struct stat& status) {
-    return S_ISREG(status.st_mode) ? "it is larger than 16 MiB" : "it is not a regular file";
-}
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 } // namespace
 
 DecodedSound decodeSound(std::span<const unsigned char> bytes) {
@@ -180,34 +153,6 @@ DecodedSound decodeSound(std::span<const unsigned char> bytes) {
         info.samplerate > highestRate)
         return refused("its channels or sample rate are out of range");
     return decodeFrames(file.get(), info);
-}
-
-DecodedSound readSoundFile(const std::string& path) {
-    struct stat status {};
-    // Looking first never opens a pipe, whose opening would wait for a writer.
-    if (path.empty() || ::stat(path.c_str(), &status) != 0)
-        return refused(systemError("it cannot be found"));
-    if (!isSmallRegularFile(status))
-        return refused(whyNotSmallRegular(status));
-    // Not blocking even if the name was swapped for a pipe in between; checked again once open.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return refused(systemError("it cannot be opened"));
-    if (::fstat(fd.get(), &status) != 0 || !isSmallRegularFile(status))
-        return refused(whyNotSmallRegular(status));
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return refused(systemError("it cannot be read"));
-        if (n == 0)
-            return refused("it became shorter while it was read");
-        got += static_cast<std::size_t>(n);
-    }
-    return decodeSound(bytes);
 }
 
 } // namespace audio

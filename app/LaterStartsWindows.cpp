@@ -1,0 +1,131 @@
+#include "LaterStartsWindows.h"
+
+#include <QWinEventNotifier>
+#include <windows.h>
+
+using local_socket::Handle;
+
+// An overlapped call on a pipe instance, and the event that says it has completed.
+struct LaterStarts::Waiting {
+    Handle instance;
+    Handle event{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    OVERLAPPED overlapped{};
+
+    Waiting() { overlapped.hEvent = event.get(); }
+    ~Waiting() {
+        // The call may not outlive what it writes to.
+        if (instance.isOpen() && CancelIoEx(instance.get(), &overlapped)) {
+            DWORD ignored = 0;
+            GetOverlappedResult(instance.get(), &overlapped, &ignored, TRUE);
+        }
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
+namespace {
+
+// One later start's connection, until it has said its request or hung up. Its instance closes
+// with it.
+class Caller : public QObject {
+  public:
+    Caller(Handle instance, const std::function<void()>& raise, QObject* parent)
+        : QObject(parent), raise_(raise) {
+        call_.instance = std::move(instance);
+        notifier_ = new QWinEventNotifier(call_.event.get(), this);
+        connect(notifier_, &QWinEventNotifier::activated, this, [this] { heard(); });
+        readMore();
+    }
+    // The notifier lets go of the event before the event closes.
+    ~Caller() override { delete notifier_; }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+
+  private:
+    void readMore() {
+        const auto wanted = static_cast<DWORD>(raiseRequest.size() - received_.size());
+        if (!ReadFile(call_.instance.get(), buffer_, wanted, nullptr, &call_.overlapped) &&
+            GetLastError() != ERROR_IO_PENDING)
+            hangUp();
+    }
+
+    void heard() {
+        DWORD count = 0;
+        if (!GetOverlappedResult(call_.instance.get(), &call_.overlapped, &count, FALSE) ||
+            count == 0) {
+            hangUp();
+            return;
+        }
+        received_.append(buffer_, count);
+        // The rest of the request may come later; anything else is not worth waiting for.
+        if (raiseRequest.startsWith(received_) && received_.size() < raiseRequest.size()) {
+            readMore();
+            return;
+        }
+        if (received_ == raiseRequest) {
+            raise_();
+            // A few bytes always fit where nothing was sent before: no wait. They stay for the
+            // caller to read once the instance has closed.
+            local_socket::sendAll(call_.instance, raisedAnswer, std::chrono::steady_clock::now());
+        }
+        hangUp();
+    }
+
+    void hangUp() {
+        notifier_->setEnabled(false);
+        deleteLater();
+    }
+
+    const std::function<void()>& raise_;
+    LaterStarts::Waiting call_;
+    QWinEventNotifier* notifier_;
+    char buffer_[16];
+    QByteArray received_;
+};
+
+} // namespace
+
+LaterStarts::LaterStarts(std::wstring name, std::function<void()> raise)
+    : name_(std::move(name)), raise_(std::move(raise)) {}
+
+// The notifier lets go of the event before the event closes.
+LaterStarts::~LaterStarts() {
+    delete notifier_;
+}
+
+std::unique_ptr<LaterStarts> LaterStarts::listen(std::wstring name, std::function<void()> raise) {
+    Handle first = local_socket::pipeInstance(name, true);
+    if (!first.isOpen())
+        return nullptr;
+    std::unique_ptr<LaterStarts> laterStarts(new LaterStarts(std::move(name), std::move(raise)));
+    if (!laterStarts->await(std::move(first)))
+        return nullptr;
+    return laterStarts;
+}
+
+bool LaterStarts::await(Handle instance) {
+    waiting_ = std::make_unique<Waiting>();
+    waiting_->instance = std::move(instance);
+    if (!waiting_->event.isOpen())
+        return false;
+    if (ConnectNamedPipe(waiting_->instance.get(), &waiting_->overlapped))
+        SetEvent(waiting_->event.get());
+    else if (GetLastError() == ERROR_PIPE_CONNECTED)
+        SetEvent(waiting_->event.get()); // the caller came before the wait began
+    else if (GetLastError() != ERROR_IO_PENDING)
+        return false;
+    notifier_ = new QWinEventNotifier(waiting_->event.get(), this);
+    connect(notifier_, &QWinEventNotifier::activated, this, [this] { callerCame(); });
+    return true;
+}
+
+// The caller gets the instance; the next caller a new one.
+void LaterStarts::callerCame() {
+    notifier_->setEnabled(false);
+    notifier_->deleteLater();
+    notifier_ = nullptr;
+    Handle connected = std::move(waiting_->instance);
+    waiting_.reset();
+    new Caller(std::move(connected), raise_, this);
+    await(local_socket::pipeInstance(name_, false));
+}
