@@ -226,13 +226,22 @@ void PictureBoxWidget::setReadingOffset(int offset) {
 }
 
 void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
-    const bool up = event->key() == Qt::Key_Up;
-    if (!(up || event->key() == Qt::Key_Down) || event->modifiers() != Qt::NoModifier) {
+    const std::size_t last = printed_.empty() ? 0 : printed_.size() - 1;
+    std::size_t line = readingLine_;
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Up)
+        line = readingLine_ > 0 ? readingLine_ - 1 : 0;
+    else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Down)
+        line = std::min(readingLine_ + 1, last);
+    else if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_Home)
+        line = 0;
+    else if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_End)
+        line = last;
+    else {
         QFrame::keyPressEvent(event);
         return;
     }
-    if (up ? readingLine_ > 0 : readingLine_ + 1 < printed_.size()) {
-        readingLine_ = up ? readingLine_ - 1 : readingLine_ + 1;
+    if (line != readingLine_) {
+        readingLine_ = line;
         if (QAccessible::isActive()) {
             QAccessibleTextCursorEvent moved(this, readingOffset());
             QAccessible::updateAccessibility(&moved);

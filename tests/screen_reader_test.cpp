@@ -71,25 +71,36 @@ TEST_F(Notices, TheHelpTextIsAnnouncedOnceAndNotAgainWhenPrintedAnew) {
     EXPECT_EQ(reader.noticesAbout(canvas, QAccessible::TextUpdated).size(), 1u);
 }
 
-// Each line the arrow keys move to is told, where the reader reads from next; a key that moves
-// nowhere tells nothing.
-TEST_F(Notices, TheArrowKeysTellWhichLineOfHelpIsReadNext) {
+// Each line the arrow keys, Ctrl+Home and Ctrl+End move to is told, where the reader reads from
+// next; a key that moves nowhere tells nothing.
+TEST_F(Notices, TheArrowKeysAndCtrlHomeAndEndTellWhichLineOfHelpIsReadNext) {
     click(form().Command7);
     QObject* canvas = helpWindow().Picture1.widget();
     reader.letNoticesGoOut();
-    const std::vector<std::pair<Qt::Key, int>> steps = {
-        {Qt::Key_Up, -1}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int line; // none moved to where negative
+    };
+    const Step steps[] = {{Qt::Key_Up, {}, -1},
+                          {Qt::Key_Down, {}, 1},
+                          {Qt::Key_Down, {}, 2},
+                          {Qt::Key_Up, {}, 1},
+                          {Qt::Key_End, Qt::ControlModifier, 18},
+                          {Qt::Key_End, Qt::ControlModifier, -1},
+                          {Qt::Key_Home, Qt::ControlModifier, 0},
+                          {Qt::Key_Home, Qt::ControlModifier, -1}};
     const QStringList lines(help::helpText().begin(), help::helpText().end());
-    for (const auto& [key, line] : steps) {
+    for (const Step& step : steps) {
         reader.forget();
-        QTest::keyClick(static_cast<QWidget*>(canvas), key);
+        QTest::keyClick(static_cast<QWidget*>(canvas), step.key, step.modifiers);
         const auto moved = reader.noticesAbout(canvas, QAccessible::TextCaretMoved);
-        ASSERT_EQ(moved.size(), line < 0 ? 0u : 1u);
-        if (line >= 0) {
+        ASSERT_EQ(moved.size(), step.line < 0 ? 0u : 1u);
+        if (step.line >= 0) {
             QAccessibleTextInterface* text =
                 QAccessible::queryAccessibleInterface(canvas)->textInterface();
             EXPECT_EQ(text->text(0, text->cursorPosition()),
-                      lines.mid(0, line).join(u'\n') + u'\n');
+                      step.line == 0 ? QString() : lines.mid(0, step.line).join(u'\n') + u'\n');
         }
     }
 }
