@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -84,6 +85,8 @@ class PictureBoxWidget : public QFrame {
     void plotLine(QPoint from, QPoint to, QRgb colour);
     void showChange();
     void tellScreenReadersOfText();
+    // The line a key moves the reading line to, or none for a key that does not move it.
+    std::optional<std::size_t> readingLineAfter(const QKeyEvent& event) const;
 
     Border border_ = Border::None;
     DrawingScale scale_;
