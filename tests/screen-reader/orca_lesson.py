@@ -7,6 +7,7 @@ Run under with-accessibility-bus (a display, a session bus and the accessibility
 with Debian's own python3, given the program. Where Orca or its speech cannot be started, the
 test skips (status 77) with the reason; with CI set it fails instead."""
 
+import contextlib
 import os
 import re
 import shutil
@@ -343,6 +344,10 @@ def main():
                                        f"-{os.getpid()}.log")
                 shutil.copy(orca.log_path, kept)
                 print(f"Orca's debug log is kept in {kept}")
+                # Qt's bridge says there when a screen reader's answer to a key went astray.
+                with contextlib.suppress(FileNotFoundError), \
+                        open(os.path.join(runtime, "program.log"), errors="replace") as output:
+                    print("The program's last words:", *output.readlines()[-20:], sep="\n  ")
     finally:
         desktop.end()
     print("PASS")
