@@ -115,10 +115,12 @@ class Orca:
     def __init__(self, desktop):
         self.log_path = os.path.join(desktop.runtime, "orca-debug.log")
         # Its --replace reaches only an Orca of this desktop (orca-with-live-log).
-        desktop.start([os.path.join(HERE, "orca-with-live-log"), self.log_path, "--replace",
+        launched = desktop.start([os.path.join(HERE, "orca-with-live-log"), self.log_path, "--replace",
                        "--user-prefs", os.path.join(desktop.runtime, "orca")],
                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.read = 0
+        # The processes whose state explain() reports, by what they are.
+        self.watched = {"Orca": launched.pid}
         self.last_press = ((), False)
         self.pressed = []
         self.log_at_press = 0
@@ -164,10 +166,13 @@ class Orca:
         focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
                                capture_output=True, text=True).stdout.rstrip("\n")
         shown = lines[-60:]
-        return "\n".join([f"  Orca's log since {' '.join(self.pressed)} was pressed"
+        since = f"since {' '.join(self.pressed)} was pressed" if self.pressed else "from its start"
+        return "\n".join([f"  Orca's log {since}"
                           f"{f' (its last {len(shown)} such lines)' if len(lines) > 60 else ''}:"]
                           + [f"    {line}" for line in shown]
-                          + [f"  the X server's keyboard focus: {focus!r}"])
+                          + [f"  the X server's keyboard focus: {focus!r}"]
+                          + [f"  {what}: {process_state(pid)}"
+                             for what, pid in self.watched.items()])
 
     def hear(self, what, pattern, seconds=SPEAK_S, again=False):
         """Waits for an utterance matching the pattern among those since the last one heard,
@@ -219,6 +224,21 @@ class Orca:
             last = match or last
         self.read += heard
         return last
+
+
+def process_state(pid):
+    """A process's state, CPU time and what it waits in, as /proc tells them."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            # The fields after the command's name in brackets: the state, then user and system
+            # time as the 12th and 13th.
+            fields = stat.read().rsplit(")", 1)[1].split()
+        with open(f"/proc/{pid}/wchan") as wchan:
+            waits = wchan.read() or "-"
+    except OSError:
+        return "gone"
+    cpu = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    return f"state {fields[0]}, {cpu:.2f} s of CPU, waiting in {waits}"
 
 
 def key(*names):
@@ -347,7 +367,8 @@ def main():
                 # Qt's bridge says there when a screen reader's answer to a key went astray.
                 with contextlib.suppress(FileNotFoundError), \
                         open(os.path.join(runtime, "program.log"), errors="replace") as output:
-                    print("The program's last words:", *output.readlines()[-20:], sep="\n  ")
+                    words = [line.rstrip("\n") for line in output.readlines()[-20:]]
+                    print("The program's last words:", *(words or ["(none)"]), sep="\n  ")
     finally:
         desktop.end()
     print("PASS")
@@ -357,6 +378,7 @@ def lesson(orca, desktop, program):
     output = open(os.path.join(desktop.runtime, "program.log"), "w")
     porutemika = desktop.start([program], cwd=desktop.runtime, stdout=output,
                                stderr=subprocess.STDOUT)
+    orca.watched["the program"] = porutemika.pid
     orca.hear("the main window", r"^ ポルテミカ frame", seconds=START_S)
     orca.hear("the focus at the start", r"^実験開始 push button")
     orca_key(orca, "KP_Enter")
