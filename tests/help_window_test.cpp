@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QTest>
 
 using forms::DrawingOperation;
@@ -172,9 +173,10 @@ TEST_F(HelpWindow, AScreenReaderReadsTheNineteenLinesOnceAfterEachPrinting) {
     }
 }
 
-// The arrow keys move where a screen reader reads the named text from, a line at a time, never
-// past the first or the last line; the canvas shows what it showed.
-TEST_F(HelpWindow, TheArrowKeysTakeAScreenReaderFromLineToLine) {
+// The arrow keys move where a screen reader reads the named text from, a line at a time, and
+// Ctrl+Home and Ctrl+End to the first and the last line, never past either; the canvas shows
+// what it showed.
+TEST_F(HelpWindow, TheArrowKeysAndCtrlHomeAndEndTakeAScreenReaderFromLineToLine) {
     openHelp();
     auto* canvas = static_cast<forms::PictureBoxWidget*>(helpWindow().Picture1.widget());
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(canvas);
@@ -184,24 +186,43 @@ TEST_F(HelpWindow, TheArrowKeysTakeAScreenReaderFromLineToLine) {
     QAccessibleTextInterface* text = node->textInterface();
     ASSERT_NE(text, nullptr);
     const QImage shown = canvas->picture();
-    const std::vector<std::pair<Qt::Key, int>> steps = {
-        {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
-    for (const auto& [key, lineRead] : steps) {
-        QTest::keyClick(canvas, key);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int lineRead;
+    };
+    constexpr int last = 18;
+    const Step steps[] = {{Qt::Key_Up, {}, 0},
+                          {Qt::Key_Down, {}, 1},
+                          {Qt::Key_Down, {}, 2},
+                          {Qt::Key_Up, {}, 1},
+                          {Qt::Key_End, Qt::ControlModifier, last},
+                          {Qt::Key_Down, {}, last},
+                          {Qt::Key_Up, {}, last - 1},
+                          {Qt::Key_End, Qt::ControlModifier, last},
+                          {Qt::Key_Home, Qt::ControlModifier, 0},
+                          {Qt::Key_Up, {}, 0},
+                          {Qt::Key_Down, {}, 1}};
+    for (const Step& step : steps) {
+        QTest::keyClick(canvas, step.key, step.modifiers);
+        // Every line but the last ends with its line break.
+        const QString line = expectedLines[step.lineRead].text() +
+                             (step.lineRead < last ? QStringLiteral("\n") : QString());
         int start = 0;
         int end = 0;
         EXPECT_EQ(
             text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
-            expectedLines[lineRead].text() + u'\n');
+            line)
+            << QKeySequence(step.key | step.modifiers).toString().toStdString();
         EXPECT_EQ(start, text->cursorPosition()) << "the line starts at the caret";
-        EXPECT_EQ(end, start + expectedLines[lineRead].text().size() + 1);
+        EXPECT_EQ(end, start + line.size());
     }
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(canvas, Qt::Key_Down);
     int start = 0;
     int end = 0;
     EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
-              expectedLines[18].text());
+              expectedLines[last].text());
     EXPECT_EQ(canvas->picture(), shown);
 }
 

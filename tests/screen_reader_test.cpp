@@ -71,25 +71,36 @@ TEST_F(Notices, TheHelpTextIsAnnouncedOnceAndNotAgainWhenPrintedAnew) {
     EXPECT_EQ(reader.noticesAbout(canvas, QAccessible::TextUpdated).size(), 1u);
 }
 
-// Each line the arrow keys move to is told, where the reader reads from next; a key that moves
-// nowhere tells nothing.
-TEST_F(Notices, TheArrowKeysTellWhichLineOfHelpIsReadNext) {
+// Each line the arrow keys, Ctrl+Home and Ctrl+End move to is told, where the reader reads from
+// next; a key that moves nowhere tells nothing.
+TEST_F(Notices, TheArrowKeysAndCtrlHomeAndEndTellWhichLineOfHelpIsReadNext) {
     click(form().Command7);
     QObject* canvas = helpWindow().Picture1.widget();
     reader.letNoticesGoOut();
-    const std::vector<std::pair<Qt::Key, int>> steps = {
-        {Qt::Key_Up, -1}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int line; // none moved to where negative
+    };
+    const Step steps[] = {{Qt::Key_Up, {}, -1},
+                          {Qt::Key_Down, {}, 1},
+                          {Qt::Key_Down, {}, 2},
+                          {Qt::Key_Up, {}, 1},
+                          {Qt::Key_End, Qt::ControlModifier, 18},
+                          {Qt::Key_End, Qt::ControlModifier, -1},
+                          {Qt::Key_Home, Qt::ControlModifier, 0},
+                          {Qt::Key_Home, Qt::ControlModifier, -1}};
     const QStringList lines(help::helpText().begin(), help::helpText().end());
-    for (const auto& [key, line] : steps) {
+    for (const Step& step : steps) {
         reader.forget();
-        QTest::keyClick(static_cast<QWidget*>(canvas), key);
+        QTest::keyClick(static_cast<QWidget*>(canvas), step.key, step.modifiers);
         const auto moved = reader.noticesAbout(canvas, QAccessible::TextCaretMoved);
-        ASSERT_EQ(moved.size(), line < 0 ? 0u : 1u);
-        if (line >= 0) {
+        ASSERT_EQ(moved.size(), step.line < 0 ? 0u : 1u);
+        if (step.line >= 0) {
             QAccessibleTextInterface* text =
                 QAccessible::queryAccessibleInterface(canvas)->textInterface();
             EXPECT_EQ(text->text(0, text->cursorPosition()),
-                      lines.mid(0, line).join(u'\n') + u'\n');
+                      step.line == 0 ? QString() : lines.mid(0, step.line).join(u'\n') + u'\n');
         }
     }
 }
@@ -129,15 +140,29 @@ TEST_F(Announcements, TheAnnouncerIsANotificationAmongTheWindowsChildren) {
     EXPECT_EQ(window->child(index), node);
 }
 
-TEST_F(Announcements, ARunIsAnnouncedWhenItStartsAndStopsAndNotForEachTrial) {
+// The stop says the results as the table then shows them: the total, then each outcome with its
+// count and share, in the table's order.
+TEST_F(Announcements, ARunIsAnnouncedWhenItStartsAndStopsWithItsResultsAndNotForEachTrial) {
     click(form().Command1);
-    for (int i = 0; i < 20; ++i)
-        trial(heads, tails);
+    const std::pair<float, float> draws[] = {{heads, heads}, {heads, tails}, {heads, tails},
+                                             {tails, heads}, {tails, tails}, {tails, tails},
+                                             {tails, tails}, {heads, heads}};
+    for (const auto& [coin1, coin2] : draws)
+        trial(coin1, coin2);
     EXPECT_EQ(announced(), std::vector<QString>{QStringLiteral("実験を開始しました")});
     click(form().Command3);
-    EXPECT_EQ(announced(),
-              (std::vector<QString>{QStringLiteral("実験を開始しました"),
-                                    QStringLiteral("実験を停止しました。実験回数 20")}));
+    EXPECT_EQ(
+        announced(),
+        (std::vector<QString>{
+            QStringLiteral("実験を開始しました"),
+            QStringLiteral("実験を停止しました。実験回数 8。表・表は2回で確率0.250、表・裏は2"
+                           "回で確率0.250、裏・表は1回で確率0.125、裏・裏は3回で確率0.375")}));
+}
+
+TEST_F(Announcements, AStopBeforeAnyTrialSaysTheTableIsBlank) {
+    click(form().Command1);
+    click(form().Command3);
+    EXPECT_EQ(announced().back(), QStringLiteral("実験を停止しました。度数と確率は空欄です"));
 }
 
 TEST_F(Announcements, InitializeIsAnnounced) {
@@ -150,6 +175,14 @@ TEST_F(Announcements, InitializeIsAnnounced) {
               std::vector<QString>{QStringLiteral("初期化しました。度数と確率を消しました")});
 }
 
+namespace {
+
+const QString startComesBack =
+    QStringLiteral("実験開始ボタンは、今は押せません。HELPボタンでヘルプ"
+                   "を開き、閉じるボタンで閉じると、また押せるようになります");
+
+} // namespace
+
 // The outcome that passes the limit, by the draws of the trial that takes it past.
 struct LimitCase {
     const char* name;
@@ -159,18 +192,53 @@ struct LimitCase {
     const char16_t* outcome;
 };
 
-class LimitAnnouncement : public Announcements, public testing::WithParamInterface<LimitCase> {};
+class LimitAnnouncement : public Announcements, public testing::WithParamInterface<LimitCase> {
+  protected:
+    // The trial before the limit's shows the outcome's thousandth, the limit's one more.
+    void runToTheLimit() {
+        const LimitCase c = GetParam();
+        *c.tally = 999;
+        click(form().Command1);
+        trial(c.coin1Draw, c.coin2Draw);
+        reader.forget();
+        trial(c.coin1Draw, c.coin2Draw);
+    }
+};
 
-TEST_P(LimitAnnouncement, NamesTheOutcomeThatPassedTheLimitAndEveryTrialCounted) {
+// It says why the run ended, the results as the screen then shows them (the trial before the
+// limit's), and that the start button stays off and how it comes back.
+TEST_P(LimitAnnouncement, NamesTheOutcomeThatPassedTheLimitAndTheResultsOnTheScreen) {
     const LimitCase c = GetParam();
-    *c.tally = 1000;
-    click(form().Command1);
+    runToTheLimit();
+    QStringList results;
+    for (const char16_t* outcome : {u"表・表", u"表・裏", u"裏・表", u"裏・裏"})
+        results.append(QString::fromUtf16(outcome) +
+                       (QString::fromUtf16(outcome) == QString::fromUtf16(c.outcome)
+                            ? QStringLiteral("は1000回で確率1.000")
+                            : QStringLiteral("は0回で確率0.000")));
+    EXPECT_EQ(announced(),
+              std::vector<QString>{QString::fromUtf16(c.outcome) +
+                                   QStringLiteral("が1000回を超えたので、実験を終わりました。画面に"
+                                                  "は、超える前までの結果が出ています。実験回数 "
+                                                  "1000。") +
+                                   results.join(QStringLiteral("、")) + QStringLiteral("。") +
+                                   startComesBack});
+    EXPECT_EQ(form().Label17.caption(), QStringLiteral("1000"));
+    EXPECT_FALSE(form().Command1.isEnabled());
+}
+
+// Initialize after the limit says so too, and the way it names brings the start button back.
+TEST_P(LimitAnnouncement, InitializeAfterItSaysHowTheStartButtonComesBack) {
+    runToTheLimit();
     reader.forget();
-    trial(c.coin1Draw, c.coin2Draw);
-    EXPECT_EQ(announced(), std::vector<QString>{QString::fromUtf16(c.outcome) +
-                                                QStringLiteral("が1000回を超えたので、実験を終わり"
-                                                               "ました。実験回数 %1")
-                                                    .arg(1001)});
+    click(form().Command5);
+    EXPECT_EQ(announced(),
+              std::vector<QString>{QStringLiteral("初期化しました。度数と確率を消しました。") +
+                                   startComesBack});
+    EXPECT_FALSE(form().Command1.isEnabled());
+    click(form().Command7);
+    click(helpWindow().Command1);
+    EXPECT_TRUE(mainWindow().Command1.isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -225,14 +225,27 @@ void PictureBoxWidget::setReadingOffset(int offset) {
     readingLine_ = static_cast<std::size_t>(printedText().left(offset).count(u'\n'));
 }
 
+std::optional<std::size_t> PictureBoxWidget::readingLineAfter(const QKeyEvent& event) const {
+    const std::size_t last = printed_.empty() ? 0 : printed_.size() - 1;
+    if (event.modifiers() == Qt::NoModifier && event.key() == Qt::Key_Up)
+        return readingLine_ > 0 ? readingLine_ - 1 : 0;
+    if (event.modifiers() == Qt::NoModifier && event.key() == Qt::Key_Down)
+        return std::min(readingLine_ + 1, last);
+    if (event.modifiers() == Qt::ControlModifier && event.key() == Qt::Key_Home)
+        return 0;
+    if (event.modifiers() == Qt::ControlModifier && event.key() == Qt::Key_End)
+        return last;
+    return std::nullopt;
+}
+
 void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
-    const bool up = event->key() == Qt::Key_Up;
-    if (!(up || event->key() == Qt::Key_Down) || event->modifiers() != Qt::NoModifier) {
+    const std::optional<std::size_t> line = readingLineAfter(*event);
+    if (!line) {
         QFrame::keyPressEvent(event);
         return;
     }
-    if (up ? readingLine_ > 0 : readingLine_ + 1 < printed_.size()) {
-        readingLine_ = up ? readingLine_ - 1 : readingLine_ + 1;
+    if (*line != readingLine_) {
+        readingLine_ = *line;
         if (QAccessible::isActive()) {
             QAccessibleTextCursorEvent moved(this, readingOffset());
             QAccessible::updateAccessibility(&moved);

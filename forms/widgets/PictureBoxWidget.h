@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -29,8 +30,8 @@ struct DrawingOperation {
 // edges. Drawing the same again over the picture leaves it as it was.
 //
 // Screen readers read the texts printed on it, one line each in the order printed, as read-only
-// text, line by line with the arrow keys; a text printed again where it already stands is read
-// once, as it shows once.
+// text, line by line with the arrow keys, to its first and last line with Ctrl+Home and Ctrl+End;
+// a text printed again where it already stands is read once, as it shows once.
 class PictureBoxWidget : public QFrame {
     Q_OBJECT
 
@@ -63,7 +64,8 @@ class PictureBoxWidget : public QFrame {
     QRect characterRect(int offset) const;
 
     // Where a screen reader reads from: the start of a printed line, moved a line up or down by
-    // the arrow keys while the picture box has the focus. Nothing of it shows.
+    // the arrow keys and to the first or last line by Ctrl+Home and Ctrl+End while the picture
+    // box has the focus. Nothing of it shows.
     int readingOffset() const;
     // Moves it to the start of the line that holds the offset.
     void setReadingOffset(int offset);
@@ -83,6 +85,8 @@ class PictureBoxWidget : public QFrame {
     void plotLine(QPoint from, QPoint to, QRgb colour);
     void showChange();
     void tellScreenReadersOfText();
+    // The line a key moves the reading line to, or none for a key that does not move it.
+    std::optional<std::size_t> readingLineAfter(const QKeyEvent& event) const;
 
     Border border_ = Border::None;
     DrawingScale scale_;

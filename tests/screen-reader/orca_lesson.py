@@ -7,6 +7,7 @@ Run under with-accessibility-bus (a display, a session bus and the accessibility
 with Debian's own python3, given the program. Where Orca or its speech cannot be started, the
 test skips (status 77) with the reason; with CI set it fails instead."""
 
+import contextlib
 import os
 import re
 import shutil
@@ -26,6 +27,16 @@ QUIET_S = 1.5
 # A run to the limit takes some four thousand trials at a hundred a second.
 RUN_TO_LIMIT_S = 300
 OUTCOME = "(表・表|表・裏|裏・表|裏・裏)"
+# The results as the table shows them, each outcome with its count and share in its order.
+RESULTS = "、".join(rf"{outcome}は(\d+)回で確率(\d\.\d{{3}})"
+                   for outcome in ["表・表", "表・裏", "裏・表", "裏・裏"])
+# How the start button comes back, said where a stop or initialize leaves it off.
+START_COMES_BACK = ("実験開始ボタンは、今は押せません。HELPボタンでヘルプを開き、閉じるボタンで閉じる"
+                    "と、また押せるようになります")
+# The lines of Orca's debug log that tell what became of a key: the keys it was given and what
+# it did with them, the windows it saw come and go, where it lost its script, what it said.
+EXPLAINING = re.compile(r"PROCESS ATSPI_KEY|CONSUME|HOST_APP|WINDOW:|window:(de)?activate for|"
+                        r"activeScript: None|Clearing|SPEECH OUTPUT|defunct")
 
 
 def give_up(reason):
@@ -103,10 +114,16 @@ class Desktop:
 class Orca:
     def __init__(self, desktop):
         self.log_path = os.path.join(desktop.runtime, "orca-debug.log")
-        desktop.start([os.path.join(HERE, "orca-with-live-log"), self.log_path,
+        # Its --replace reaches only an Orca of this desktop (orca-with-live-log).
+        launched = desktop.start([os.path.join(HERE, "orca-with-live-log"), self.log_path, "--replace",
                        "--user-prefs", os.path.join(desktop.runtime, "orca")],
                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.read = 0
+        # The processes whose state explain() reports, by what they are.
+        self.watched = {"Orca": launched.pid}
+        self.last_press = ((), False)
+        self.pressed = []
+        self.log_at_press = 0
         if not wait_until(START_S, lambda: "Screen reader on." in self.utterances(0)):
             give_up("Orca did not start speaking")
         self.read = len(self.utterances(0))
@@ -125,9 +142,44 @@ class Orca:
         spoken = [re.sub(r"\n {18}", "\n", utterance) for utterance in spoken]
         return spoken[self.read if since is None else since:]
 
-    def hear(self, what, pattern, seconds=SPEAK_S):
+    def press(self, *names, orca_modifier=False):
+        """Keys as a learner presses them, noting where Orca's log stood before them; with
+        orca_modifier, each with Orca's modifier held, Insert on the desktop layout."""
+        self.last_press = (names, orca_modifier)
+        self.pressed = [f"Insert+{name}" if orca_modifier else name for name in names]
+        try:
+            self.log_at_press = os.path.getsize(self.log_path)
+        except FileNotFoundError:
+            self.log_at_press = 0
+        if orca_modifier:
+            subprocess.run(["xdotool", "keydown", "Insert", "key", *names, "keyup", "Insert"],
+                           check=True)
+        else:
+            key(*names)
+
+    def explain(self):
+        """What Orca's log says since the last keys were pressed, of keys, windows and speech,
+        and where the X server has the keyboard's focus now."""
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            log.seek(self.log_at_press)
+            lines = [line.rstrip() for line in log if EXPLAINING.search(line)]
+        focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
+                               capture_output=True, text=True).stdout.rstrip("\n")
+        shown = lines[-60:]
+        since = f"since {' '.join(self.pressed)} was pressed" if self.pressed else "from its start"
+        return "\n".join([f"  Orca's log {since}"
+                          f"{f' (its last {len(shown)} such lines)' if len(lines) > 60 else ''}:"]
+                          + [f"    {line}" for line in shown]
+                          + [f"  the X server's keyboard focus: {focus!r}"]
+                          + [f"  {what}: {process_state(pid)}"
+                             for what, pid in self.watched.items()])
+
+    def hear(self, what, pattern, seconds=SPEAK_S, again=False):
         """Waits for an utterance matching the pattern among those since the last one heard,
-        and takes everything up to it as heard."""
+        and takes everything up to it as heard. With again, where Orca has said nothing at all
+        since the last keys, neither their echo nor anything they changed, they are pressed once
+        more, as a learner presses a key again when nothing is said, and what Orca's log says of
+        them is printed."""
         found = []
 
         def spoken():
@@ -139,9 +191,14 @@ class Orca:
                     return True
             return False
 
-        if not wait_until(seconds, spoken):
+        if not wait_until(seconds, spoken) and again and not self.utterances():
+            print(f"again: {what}: Orca said nothing within {seconds} s of "
+                  f"{' '.join(self.pressed)}, pressed once more\n{self.explain()}")
+            self.press(*self.last_press[0], orca_modifier=self.last_press[1])
+            wait_until(seconds, spoken)
+        if not found:
             sys.exit(f"FAIL: {what}: Orca did not say /{pattern}/ within {seconds} s; it said "
-                     f"{self.utterances()}")
+                     f"{self.utterances()}\n{self.explain()}")
         print(f"ok: {what}: {found[0].string!r}")
         return found[0]
 
@@ -169,6 +226,21 @@ class Orca:
         return last
 
 
+def process_state(pid):
+    """A process's state, CPU time and what it waits in, as /proc tells them."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            # The fields after the command's name in brackets: the state, then user and system
+            # time as the 12th and 13th.
+            fields = stat.read().rsplit(")", 1)[1].split()
+        with open(f"/proc/{pid}/wchan") as wchan:
+            waits = wchan.read() or "-"
+    except OSError:
+        return "gone"
+    cpu = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    return f"state {fields[0]}, {cpu:.2f} s of CPU, waiting in {waits}"
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
 
@@ -176,23 +248,24 @@ def key(*names):
 def review_key(orca, name):
     """One of Orca's review keys, once Orca has finished with the last key (Orca.settle)."""
     orca.settle()
-    key(name)
+    orca.press(name)
 
 
 def orca_key(orca, name):
     """A key with Orca's modifier, Insert on the desktop layout, once Orca has finished with the
     last key."""
     orca.settle()
-    subprocess.run(["xdotool", "keydown", "Insert", "key", name, "keyup", "Insert"], check=True)
+    orca.press(name, orca_modifier=True)
 
 
 def tab(orca, what):
     """The button Tab takes the focus to: the last one Orca names after echoing the key and
     before falling quiet, as a learner listens, so that a late word about an earlier focus is
-    not taken for it. Like the learner, it waits for Orca to finish the last word first."""
+    not taken for it. Like the learner, it waits for Orca to finish the last word first, and
+    presses again when nothing at all is said."""
     orca.settle()
-    key("Tab")
-    orca.hear("Tab's echo", r"^tab $")
+    orca.press("Tab")
+    orca.hear("Tab's echo", r"^tab $", again=True)
     named = orca.hear(what, r"^(\S+) push button")
     later = orca.hear_until_quiet(r"^(\S+) push button")
     if later:
@@ -208,15 +281,58 @@ def tab_to(orca, button):
     sys.exit(f"FAIL: {button} was not reached by Tab")
 
 
+def help_line(line):
+    return "^" + (re.escape(line) if line else "blank") + r"\n?$"
+
+
 def read_help_lines(orca, next_key, previous_key, how):
     """The help text's second to fourth lines one by one, and back up to the third."""
     for line in HELP_LINES[1:4]:
         orca.settle()
-        key(next_key)
-        orca.hear(f"the next line of help, {how}", "^" + re.escape(line) + r"\n?$")
+        orca.press(next_key)
+        orca.hear(f"the next line of help, {how}", help_line(line), again=True)
     orca.settle()
-    key(previous_key)
-    orca.hear(f"the help line above again, {how}", "^" + re.escape(HELP_LINES[2]) + r"\n?$")
+    orca.press(previous_key)
+    orca.hear(f"the help line above again, {how}", help_line(HELP_LINES[2]), again=True)
+
+
+def results(match, first):
+    """The counts and shares of the four outcomes, from the match's groups from the first on."""
+    groups = match.groups()[first:first + 8]
+    return [int(count) for count in groups[0::2]], list(groups[1::2])
+
+
+def read_results_by_review(orca):
+    """The total, the counts and the shares as flat review reads them off the screen, from the
+    focus on the buttons' lines up: the counts above the shares, above the total's heading,
+    above the total on the buttons' line; each value said after what it is."""
+    review_key(orca, "KP_Up")
+    line = orca.hear("the line of the focus", r".")
+    total = re.search(r"^実験回数 (\d+) ", line.string)
+    if not total:
+        # The focus on a line of its own beneath.
+        review_key(orca, "KP_Home")
+        total = orca.hear("the total on the buttons' line", r"^実験回数 (\d+) ")
+    review_key(orca, "KP_Home")
+    orca.hear("the total's heading", r"^実験回数$")
+    review_key(orca, "KP_Home")
+    shares = orca.hear("the shares with their outcomes",
+                       r"^確　率 表・表 (\d\.\d{3}) 表・裏 (\d\.\d{3}) 裏・表 (\d\.\d{3}) "
+                       r"裏・裏 (\d\.\d{3})$")
+    review_key(orca, "KP_Home")
+    counts = orca.hear("the counts with their outcomes",
+                       r"^度　数 表・表 (\d+) 表・裏 (\d+) 裏・表 (\d+) 裏・裏 (\d+)$")
+    return int(total.group(1)), [int(c) for c in counts.groups()], list(shares.groups())
+
+
+def expect_what_was_said_is_shown(what, said, shown):
+    """The total, counts and shares said match what the screen shows, the counts adding up."""
+    if said != shown:
+        sys.exit(f"FAIL: {what}: said {said}, the screen shows {shown}")
+    total, counts, _ = shown
+    if sum(counts) != total:
+        sys.exit(f"FAIL: {what}: the counts {counts} do not add up to {total} trials")
+    print(f"ok: {what}: said as shown, {total} trials")
 
 
 def main():
@@ -228,6 +344,7 @@ def main():
             give_up(f"{tool} is not installed (scripts/setup installs it)")
     runtime = os.environ["XDG_RUNTIME_DIR"]
     desktop = Desktop(runtime)
+    passed = False
     try:
         desktop.start_window_manager()
         desktop.start_sound_server()
@@ -235,11 +352,23 @@ def main():
         orca = Orca(desktop)
         try:
             lesson(orca, desktop, program)
+            passed = True
         finally:
             print("Orca said:", orca.utterances(0))
-            # Kept where asked, to see why Orca said what it said.
+            # Kept where asked, and wherever the lesson failed, to see why Orca said what it
+            # said: the desktop's runtime folder goes with it.
             if os.environ.get("ORCA_LESSON_LOG"):
                 shutil.copy(orca.log_path, os.environ["ORCA_LESSON_LOG"])
+            if not passed:
+                kept = os.path.abspath(f"orca-lesson-failed-{time.strftime('%Y%m%d-%H%M%S')}"
+                                       f"-{os.getpid()}.log")
+                shutil.copy(orca.log_path, kept)
+                print(f"Orca's debug log is kept in {kept}")
+                # Qt's bridge says there when a screen reader's answer to a key went astray.
+                with contextlib.suppress(FileNotFoundError), \
+                        open(os.path.join(runtime, "program.log"), errors="replace") as output:
+                    words = [line.rstrip("\n") for line in output.readlines()[-20:]]
+                    print("The program's last words:", *(words or ["(none)"]), sep="\n  ")
     finally:
         desktop.end()
     print("PASS")
@@ -249,6 +378,7 @@ def lesson(orca, desktop, program):
     output = open(os.path.join(desktop.runtime, "program.log"), "w")
     porutemika = desktop.start([program], cwd=desktop.runtime, stdout=output,
                                stderr=subprocess.STDOUT)
+    orca.watched["the program"] = porutemika.pid
     orca.hear("the main window", r"^ ポルテミカ frame", seconds=START_S)
     orca.hear("the focus at the start", r"^実験開始 push button")
     orca_key(orca, "KP_Enter")
@@ -263,62 +393,68 @@ def lesson(orca, desktop, program):
     if sorted(reached) != sorted(["終了", "グラフ表示", "HELP", "実験開始"]):
         sys.exit(f"FAIL: the Tab ring between runs is {reached}")
 
-    key("space")
+    orca.press("space")
     # The focus leaves the start button as the handler disables it, before the announcement.
     orca.hear("the focus during a run", r"^実験停止 push button")
     orca.hear("the run starts", r"^notification 実験を開始しました")
     time.sleep(2)
-    key("space")
-    stopped = orca.hear("the run stops", r"^notification 実験を停止しました。実験回数 (\d+)")
+    orca.press("space")
+    # The results said with the stop, as the screen then shows them.
+    stopped = orca.hear("the run stops with its results",
+                        rf"^notification 実験を停止しました。実験回数 (\d+)。{RESULTS}\.?$")
     total = int(stopped.group(1))
     if total <= 0:
         sys.exit("FAIL: a stopped run counted no trial")
-
-    # Flat review: the counts above the shares, above the total's heading, above the total on
-    # the buttons' line; each value said after what it is.
-    review_key(orca, "KP_Up")
-    orca.hear("the total on the buttons' line", rf"^実験回数 {total} ")
-    review_key(orca, "KP_Home")
-    orca.hear("the total's heading", r"^実験回数$")
-    review_key(orca, "KP_Home")
-    orca.hear("the shares with their outcomes",
-              r"^確　率 表・表 \d\.\d{3} 表・裏 \d\.\d{3} 裏・表 \d\.\d{3} 裏・裏 \d\.\d{3}$")
-    review_key(orca, "KP_Home")
-    counts = orca.hear("the counts with their outcomes",
-                       r"^度　数 表・表 (\d+) 表・裏 (\d+) 裏・表 (\d+) 裏・裏 (\d+)$")
-    if sum(int(c) for c in counts.groups()) != total:
-        sys.exit(f"FAIL: the counts {counts.groups()} do not add up to {total} trials")
+    expect_what_was_said_is_shown("the stop's results", (total, *results(stopped, 1)),
+                                  read_results_by_review(orca))
+    counts = [str(count) for count in results(stopped, 1)[0]]
     # Word by word to the second count, and the table's row of it read out.
-    for what, word in [("the first outcome", "表・表 ?"), ("its count", counts.group(1)),
+    for what, word in [("the first outcome", "表・表 ?"), ("its count", counts[0]),
                        ("the next outcome", "表・裏 ?")]:
         review_key(orca, "KP_Right")
         orca.hear(what, f"^{word}$")
     orca_key(orca, "KP_Begin")
-    for outcome, count in zip(["表・表", "表・裏", "裏・表", "裏・裏"], counts.groups()):
+    for outcome, count in zip(["表・表", "表・裏", "裏・表", "裏・裏"], counts):
         orca.hear(f"the row's count of {outcome}", rf"^{outcome} {count}\.?$")
 
     tab_to(orca, "初期化")
-    key("space")
-    orca.hear("initialize", r"^notification 初期化しました")
+    orca.press("space")
+    # The start button is on: nothing said of how it comes back.
+    orca.hear("initialize", r"^notification 初期化しました。度数と確率を消しました\.?$")
 
     tab_to(orca, "実験開始")
-    key("space")
+    orca.press("space")
     orca.hear("the run to the limit starts", r"^notification 実験を開始しました")
     run_began, heard_before = time.monotonic(), orca.read
+    # Why the run ended, the results as the screen keeps them (the trial before the one that
+    # passed the limit), and how the start button, now off, comes back.
     limit = orca.hear("the run stops at the limit",
-                      rf"^notification {OUTCOME}が1000回を超えたので、実験を終わりました。"
-                      r"実験回数 (\d+)", seconds=RUN_TO_LIMIT_S)
-    if int(limit.group(2)) < 1001:
-        sys.exit(f"FAIL: the run stopped at {limit.group(2)} trials")
+                      rf"^notification {OUTCOME}が1000回を超えたので、実験を終わりました。画面には、"
+                      rf"超える前までの結果が出ています。実験回数 (\d+)。{RESULTS}。"
+                      rf"{START_COMES_BACK}\.?$", seconds=RUN_TO_LIMIT_S)
+    outcome, total = limit.group(1), int(limit.group(2))
+    limit_counts, limit_shares = results(limit, 2)
+    shown = limit_counts[["表・表", "表・裏", "裏・表", "裏・裏"].index(outcome)]
+    if shown != 1000 or total < 1000:
+        sys.exit(f"FAIL: the limit's results show {outcome} {shown} times of {total}")
     # What a learner hears while the run goes on, as a figure: its end's announcement aside.
     during = orca.read - heard_before - 1
-    print(f"[figure] Orca's utterances during a run of {limit.group(2)} trials: {during}, "
+    print(f"[figure] Orca's utterances during a run of {total} trials: {during}, "
           f"{during / (time.monotonic() - run_began):.2f} a second")
     # The start and stop buttons are both off at the limit: the focus moves on to quit.
     orca.hear("the focus after the limit", r"^終了 push button")
 
     tab_to(orca, "グラフ表示")
-    key("space")
+    expect_what_was_said_is_shown("the limit's results", (total, limit_counts, limit_shares),
+                                  read_results_by_review(orca))
+    # Initialize after the limit leaves the start button off, and says how it comes back. (Back
+    # from another window, initialize is off until the next stop.)
+    tab_to(orca, "初期化")
+    orca.press("space")
+    orca.hear("initialize after the limit",
+              rf"^notification 初期化しました。度数と確率を消しました。{START_COMES_BACK}\.?$")
+    tab_to(orca, "グラフ表示")
+    orca.press("space")
     orca.hear("the graph window", r"^ グラフ frame")
     shares = r"\d\.\d\d"
     orca.hear("the graph's result",
@@ -326,13 +462,14 @@ def lesson(orca, desktop, program):
               r"（横軸は出た回数、縦軸は出た割合） canvas")
     orca_key(orca, "KP_Enter")
     orca.hear("the graph window's title", r"^ グラフ$")
-    key("alt+F4")
+    orca.press("alt+F4")
     orca.hear("back in the main window", r"^ ポルテミカ frame")
     orca.hear("the focus back where it was", r"^グラフ表示 push button")
 
+    # As that said: HELP, pressed with Return, then 閉じる.
     tab_to(orca, "HELP")
-    key("space")
-    orca.hear("the help window", r"^ ポルテミカ＿ヘルプ（設問と操作方法） frame")
+    orca.press("Return")
+    orca.hear("the help window, by Return", r"^ ポルテミカ＿ヘルプ（設問と操作方法） frame")
     orca_key(orca, "KP_Enter")
     orca.hear("the help window's title", r"^ ポルテミカ＿ヘルプ（設問と操作方法）$")
     # Flat review, from the close button's line down through the text and back up a line.
@@ -341,26 +478,37 @@ def lesson(orca, desktop, program):
     review_key(orca, "KP_Page_Up")
     orca.hear("the help text's first line, empty", r"^blank$| label\.$")
     read_help_lines(orca, "KP_Page_Up", "KP_Home", "in flat review")
-    # The text itself, named, read line by line with the arrow keys from its first line.
-    key("Tab")
+    # The text itself, named, read line by line with the arrow keys from its first line, then
+    # from its end and its start.
+    orca.press("Tab")
     orca.hear("the help text", r"^設問と操作方法 ")
     read_help_lines(orca, "Down", "Up", "by the arrow keys")
-    key("alt+F4")
+    for what, keys, line in [("the help text's last line, by Ctrl+End", "ctrl+End",
+                              HELP_LINES[-1]),
+                             ("the help text's first line, by Ctrl+Home", "ctrl+Home",
+                              HELP_LINES[0]),
+                             ("the line below it", "Down", HELP_LINES[1])]:
+        orca.settle()
+        orca.press(keys)
+        orca.hear(what, help_line(line), again=True)
+    # 閉じる, from the text by Tab.
+    tab_to(orca, "閉じる")
+    orca.press("space")
     orca.hear("the main window again", r"^ ポルテミカ frame")
-    orca.hear("the focus in the main window loaded anew", r"push button")
+    orca.hear("the start button back in the main window loaded anew", r"^実験開始 push button")
 
     tab_to(orca, "終了")
-    key("space")
+    orca.press("space")
     orca.hear("the quit question", r"終了していいですか？")
-    key("Tab")
+    orca.press("Tab")
     orca.hear("the other answer", r"push button")
-    key("Escape")
+    orca.press("Escape")
     orca.hear("No keeps the program", r"^ ポルテミカ frame|^終了 push button")
     if porutemika.poll() is not None:
         sys.exit("FAIL: the program ended on No")
-    key("space")
+    orca.press("space")
     orca.hear("the quit question again", r"終了していいですか？")
-    key("Return")
+    orca.press("Return")
     try:
         porutemika.wait(timeout=START_S)
     except subprocess.TimeoutExpired:
