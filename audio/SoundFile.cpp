@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sndfile.h>
 #include <sys/stat.h>
@@ -64,7 +65,14 @@ struct SndfileCloser {
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
 DecodedSound refused(std::string why) {
-    return {std::nullopt, std::move(why)};
+    return {std::nullopt, std::move(why), true};
+}
+
+// The file could not be looked at or read: a file that is not there stays so until it changes,
+// anything else (its mode, a disk that failed) may pass.
+DecodedSound notRead(const char* doing) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    return {std::nullopt, systemError(doing), missing};
 }
 
 // The 32-bit number at a place in a RIFF file (big-endian in a RIFX one).
@@ -182,19 +190,21 @@ DecodedSound decodeSound(std::span<const unsigned char> bytes) {
     return decodeFrames(file.get(), info);
 }
 
-DecodedSound readSoundFile(const std::string& path) {
+DecodedSound readSoundFile(const std::string& path, const std::function<bool(int)>& onceOpen) {
     struct stat status {};
     // Looking first never opens a pipe, whose opening would wait for a writer.
     if (path.empty() || ::stat(path.c_str(), &status) != 0)
-        return refused(systemError("it cannot be found"));
+        return notRead("it cannot be found");
     if (!isSmallRegularFile(status))
         return refused(whyNotSmallRegular(status));
     // Not blocking even if the name was swapped for a pipe in between; checked again once open.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
-        return refused(systemError("it cannot be opened"));
+        return notRead("it cannot be opened");
     if (::fstat(fd.get(), &status) != 0 || !isSmallRegularFile(status))
         return refused(whyNotSmallRegular(status));
+    if (onceOpen && !onceOpen(fd.get()))
+        return {std::nullopt, "the decoder cannot confine itself", false};
     std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size));
     std::size_t got = 0;
     while (got < bytes.size()) {
@@ -202,9 +212,9 @@ DecodedSound readSoundFile(const std::string& path) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return refused(systemError("it cannot be read"));
+            return notRead("it cannot be read");
         if (n == 0)
-            return refused("it became shorter while it was read");
+            return {std::nullopt, "it became shorter while it was read", false};
         got += static_cast<std::size_t>(n);
     }
     return decodeSound(bytes);
