@@ -7,8 +7,8 @@
 #include "support/CaseNames.h"
 
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -37,7 +37,7 @@ class Folder {
 
     // A file of the folder holding the line.
     std::string file(const std::string& name, const std::string& line) {
-        const std::string path = path_ + '/' + name;
+        std::string path = path_ + '/' + name;
         std::ofstream(path) << line << '\n';
         files_.push_back(path);
         return path;
@@ -58,22 +58,19 @@ audio::DecodedSound decodeWith(const char* decoder, const std::string& path) {
 // The processes, zombies aside, whose command line names the path.
 int processesNaming(const std::string& path) {
     int found = 0;
-    DIR* proc = ::opendir("/proc");
-    while (const dirent* entry = proc ? ::readdir(proc) : nullptr) {
-        const std::string folder = std::string("/proc/") + entry->d_name;
-        std::ifstream status(folder + "/status");
+    std::error_code failed;
+    for (const auto& process : std::filesystem::directory_iterator("/proc", failed)) {
+        std::ifstream status(process.path() / "status");
         std::string line;
         bool zombie = false;
         while (std::getline(status, line))
             zombie = zombie || line.starts_with("State:\tZ");
-        std::string commandLine(
-            (std::istreambuf_iterator<char>(std::ifstream(folder + "/cmdline").rdbuf())),
-            std::istreambuf_iterator<char>());
-        if (!zombie && commandLine.find(path) != std::string::npos)
+        std::ifstream commandLine(process.path() / "cmdline");
+        const std::string text((std::istreambuf_iterator<char>(commandLine)),
+                               std::istreambuf_iterator<char>());
+        if (!zombie && text.find(path) != std::string::npos)
             ++found;
     }
-    if (proc)
-        ::closedir(proc);
     return found;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -69,7 +70,7 @@ void tryWhenConfined(const std::string& what) {
     if (done)
         writeSound(100, std::vector<float>(100, 0.5f));
     else
-        writeReason(what + " failed: " + std::strerror(errno));
+        writeReason(what + " failed: " + std::generic_category().message(errno));
 }
 
 // The misbehaviour for this decoding: NAME.once's, taken away, or else the file's first line.
