@@ -1,7 +1,9 @@
 // The chime decoder: a short-lived process that reads one sound file with libsndfile and writes
 // what it decoded to its standard output (DecoderMessage). It runs apart from the program so
 // that a file on which libsndfile loops or crashes costs only this process, which the program
-// kills after its time limit. It confines itself before it touches the file.
+// kills after its time limit. It limits itself before it touches the file, and once it has the
+// file open it is left only the calls that decoding needs (DecoderConfinement).
+#include "DecoderConfinement.h"
 #include "DecoderReply.h"
 #include "SoundFile.h"
 
@@ -64,9 +66,19 @@ bool writeAll(const void* data, std::size_t size) {
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer's check at the end needs a thread of its own and ptrace, which the confinement
+// forbids, so the sanitized decoder would be killed at its last step. Its decoding is checked for
+// leaks in the chime-file fuzzer instead; AddressSanitizer's own checks stay on, and a fault they
+// find still ends the decoder (at its report's first call that the filter forbids, if not before).
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+#endif
+
 int main(int argc, char* argv[]) {
     confine();
     if (argc != 2)
         return 2;
-    return audio::sendDecoded(audio::readSoundFile(argv[1]), writeAll) ? 0 : 1;
+    return audio::sendDecoded(audio::readSoundFile(argv[1], audio::confineToDecoding), writeAll) ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace audio {
 
@@ -15,7 +16,11 @@ struct DecoderMessage {
     std::uint32_t sampleRate = 0;
     std::uint32_t channels = 0;
     std::uint32_t whyNotLength = 0;
+    // With a reason: 1 if it lies in what the file holds (DecodedSound::inTheFile), else 0.
+    std::uint32_t inTheFile = 0;
+    std::uint32_t unused = 0; // zero, so that the header holds no padding of unknown bytes
     std::uint64_t frames = 0;
 };
+static_assert(std::has_unique_object_representations_v<DecoderMessage>, "a header with padding");
 
 } // namespace audio

@@ -78,13 +78,36 @@ std::optional<DecodedSound> whyItFailed(Reader::Got got,
 }
 
 bool saneHeader(const DecoderMessage& message) {
-    if (message.mark != DecoderMessage::expectedMark)
+    if (message.mark != DecoderMessage::expectedMark || message.unused != 0)
         return false;
     if (message.whyNotLength > 0)
-        return message.whyNotLength <= DecoderMessage::longestWhyNot && message.frames == 0;
-    return message.channels >= 1 && message.channels <= mostChannels && message.sampleRate >= 1 &&
-           message.sampleRate <= highestRate && message.frames >= 1 &&
+        return message.whyNotLength <= DecoderMessage::longestWhyNot && message.frames == 0 &&
+               message.inTheFile <= 1;
+    return message.inTheFile == 0 && message.channels >= 1 && message.channels <= mostChannels &&
+           message.sampleRate >= 1 && message.sampleRate <= highestRate && message.frames >= 1 &&
            message.frames <= mostSamples / message.channels;
+}
+
+// The reason goes to a terminal as it is: only printable ASCII (all that the decoder words it
+// in), no escape sequence, bell or line of its own.
+void makePrintable(std::string& text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+}
+
+// The samples as they arrive, in pieces, so that what is held grows with what was written, not
+// with what the header claims.
+Reader::Got readSamples(Reader& reader, std::size_t count, std::vector<float>& samples) {
+    constexpr std::size_t piece = 16384;
+    while (samples.size() < count) {
+        const std::size_t at = samples.size();
+        samples.resize(at + std::min(piece, count - at));
+        if (const auto got =
+                reader.read(samples.data() + at, (samples.size() - at) * sizeof(float));
+            got != Reader::Got::All)
+            return got;
+    }
+    return Reader::Got::All;
 }
 
 // Whether every sample is a number; clips those beyond -1 to 1 on the way.
@@ -115,11 +138,11 @@ std::optional<DecodedSound> readDecoderOutput(PipeEnd output, Clock::time_point 
         if (const auto got = reader.read(decoded.whyNot.data(), decoded.whyNot.size());
             got != Reader::Got::All)
             return whyItFailed(got, howItEnded);
-    } else {
-        samples.resize(message.frames * message.channels);
-        if (const auto got = reader.read(samples.data(), samples.size() * sizeof(float));
-            got != Reader::Got::All)
-            return whyItFailed(got, howItEnded);
+        makePrintable(decoded.whyNot);
+        decoded.inTheFile = message.inTheFile == 1;
+    } else if (const auto got = readSamples(reader, message.frames * message.channels, samples);
+               got != Reader::Got::All) {
+        return whyItFailed(got, howItEnded);
     }
     char more = 0;
     if (const auto got = reader.read(&more, 1); got != Reader::Got::End)

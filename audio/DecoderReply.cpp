@@ -11,6 +11,7 @@ bool sendDecoded(const DecodedSound& decoded, const WriteAll& writeAll) {
         const std::size_t length =
             std::min<std::size_t>(decoded.whyNot.size(), DecoderMessage::longestWhyNot);
         message.whyNotLength = static_cast<std::uint32_t>(length);
+        message.inTheFile = decoded.inTheFile ? 1 : 0;
         return writeAll(&message, sizeof message) && writeAll(decoded.whyNot.data(), length);
     }
     const Sound& sound = *decoded.sound;

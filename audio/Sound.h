@@ -21,6 +21,10 @@ struct Sound {
 struct DecodedSound {
     std::optional<Sound> sound;
     std::string whyNot;
+    // The reason lies in what the file holds, and decoding it again before it changes gives the
+    // same; otherwise the reading failed (the decoder killed or late, the file not readable) and
+    // may well do better next time.
+    bool inTheFile = false;
 };
 
 // What a chime file may hold at most: a chime lasts seconds, and anything much larger is not one.

@@ -60,7 +60,7 @@ struct SndfileCloser {
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
 DecodedSound refused(std::string why) {
-    return {std::nullopt, std::move(why)};
+    return {std::nullopt, std::move(why), true};
 }
 
 // The 32-bit number at a place in a RIFF file (big-endian in a RIFX one).

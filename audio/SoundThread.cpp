@@ -20,8 +20,9 @@ namespace audio {
 
 namespace {
 
-// A file that failed is decoded again at the latest after this, even unchanged: it may have
-// failed only for a slow disk or a busy machine.
+// A file that the decoding refused is decoded again at the latest after this, even if its stamp
+// is unchanged: a file rewritten at the same size within the file system's tick of time (two
+// seconds on a FAT stick) keeps its stamp.
 constexpr std::chrono::minutes retryAfter{1};
 // The program chimes two files; a few more decoded sounds are kept for a teacher who swaps them.
 constexpr std::size_t filesKept = 4;
@@ -198,7 +199,10 @@ std::shared_ptr<const Sound> SoundThread::Worker::soundOf(const ChimeFile& file)
         sound = std::make_shared<const Sound>(downmixed(std::move(*decoded->sound)));
     else
         reportOnce(programName_, path, decoded->whyNot);
-    keep(path, {file.stamp, sound, now, ++uses_});
+    // A decoder killed or late, or a file not readable for now, says nothing of what the file
+    // holds: the next chime tries again.
+    if (sound || decoded->inTheFile)
+        keep(path, {file.stamp, sound, now, ++uses_});
     return sound;
 }
 

@@ -33,7 +33,9 @@ class SoundThread {
     // Looks the name up in the folders (findChimeFile) and opens the file: decoded, or
     // as it was decoded before while it has not changed. A file that cannot be played leaves
     // nothing open, and says why on standard error, once for each file in the life of the
-    // process; it is tried again once it changes, and at the latest after a minute.
+    // process. One that the decoding refused is tried again once it changes, and at the latest
+    // after a minute; one whose decoder failed (killed, late, the file not readable) at the next
+    // chime.
     void open(std::string name, std::vector<std::string> folders);
     // Forgets the open file; what sounds plays on.
     void forget();

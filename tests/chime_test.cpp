@@ -22,8 +22,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
@@ -268,17 +270,20 @@ TEST(ChimeOutput, EndingWhileTheServerNeverAnswersDoesNotWaitForIt) {
     EXPECT_LT(ending, 1000) << "milliseconds to end the sound thread";
 }
 
-// A file that failed for a reason outside it (here, no decoder to start) is not decoded again at
-// every chime while it stays unchanged, and is tried again a minute later: by the sound thread's
-// clock, which the test moves on instead of waiting.
-TEST(ChimeRetry, AnUnchangedFileThatFailedIsTriedAgainAfterAMinute) {
+// A file whose decoding failed for a reason outside it (here, no decoder to start) is decoded
+// again at the next chime. One that the decoding refused is not decoded again at every chime
+// while it stays unchanged, and is tried again a minute later: by the sound thread's clock,
+// which the test moves on instead of waiting.
+TEST(ChimeRetry, AFailedDecoderAtTheNextChimeARefusedUnchangedFileAfterAMinute) {
     const SoundRecorder sounds;
     std::atomic<int> secondsMovedOn = 0;
     audio::SoundThread thread(QCoreApplication::applicationName().toStdString(), [&] {
         return audio::SoundThread::Clock::now() + std::chrono::seconds(secondsMovedOn.load());
     });
-    const std::string path =
-        QFile::encodeName(builtChimePath(QStringLiteral("pinpon.wav"))).toStdString();
+    const TemporaryCurrentFolder folder;
+    ASSERT_TRUE(copyBuiltChime(QStringLiteral("pinpon.wav"), QStringLiteral("pinpon.wav")));
+    const std::string where = QFile::encodeName(folder.path()).toStdString();
+    const std::string path = where + "/pinpon.wav";
     const auto stops = [&] {
         const auto events = sounds.events();
         return std::count_if(events.begin(), events.end(), [](const SoundRecorder::Event& e) {
@@ -289,7 +294,7 @@ TEST(ChimeRetry, AnUnchangedFileThatFailedIsTriedAgainAfterAMinute) {
     const auto chimePlays = [&] {
         const std::size_t played = sounds.played().size();
         const auto stopped = stops();
-        thread.open(path, {});
+        thread.open("pinpon.wav", {where});
         thread.sound();
         thread.stop();
         EXPECT_TRUE(QTest::qWaitFor([&] { return stops() > stopped; }, 30'000));
@@ -299,6 +304,18 @@ TEST(ChimeRetry, AnUnchangedFileThatFailedIsTriedAgainAfterAMinute) {
     audio::setDecoderProgram("/nonexistent/porutemika-decoder");
     EXPECT_FALSE(chimePlays()) << "no decoder to start";
     useBuiltSoundHelpers();
+    EXPECT_TRUE(chimePlays()) << "not decoded again at the next chime";
+
+    // The stand-in refuses the file once, and decodes it as the real decoder does afterwards.
+    QFile once(QStringLiteral("pinpon.wav.once"));
+    ASSERT_TRUE(once.open(QIODevice::WriteOnly));
+    once.write("refuse\n");
+    once.close();
+    audio::setDecoderProgram(MISBEHAVING_DECODER);
+    // Another modification time: the sound decoded before is not taken for this one.
+    const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    EXPECT_FALSE(chimePlays()) << "not refused";
     EXPECT_FALSE(chimePlays()) << "decoded again at once";
     secondsMovedOn = 59;
     EXPECT_FALSE(chimePlays()) << "decoded again before the minute was out";

@@ -1,12 +1,21 @@
 // Stands in for the chime decoder in tests, as a decoder that misbehaves would: a file whose
-// first line names a misbehaviour gets it; any other file goes to the real decoder.
+// first line names a misbehaviour gets it; any other file goes to the real decoder. A file
+// NAME.once beside it names a misbehaviour for the next decoding of NAME only. The misbehaviours
+// "confined, then ..." put the real decoder's confinement on first and try what it forbids.
+#include "audio/DecoderConfinement.h"
 #include "audio/DecoderMessage.h"
+#include "audio/Sound.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -33,13 +42,55 @@ void writeSound(std::uint64_t frames, const std::vector<float>& samples) {
     writeAll(samples.data(), samples.size() * sizeof(float));
 }
 
+void writeReason(const std::string& why) {
+    audio::DecoderMessage message;
+    message.whyNotLength = static_cast<std::uint32_t>(why.size());
+    message.inTheFile = 1;
+    writeAll(&message, sizeof message);
+    writeAll(why.data(), why.size());
+}
+
+// What a decoder that libsndfile was led astray in might try once confined; a sound if it could.
+void tryWhenConfined(const std::string& what) {
+    if (!audio::confineToDecoding(-1)) {
+        writeReason("not confined");
+        return;
+    }
+    bool done = false;
+    if (what == "open")
+        done = ::open("/etc/hostname", O_RDONLY | O_CLOEXEC) >= 0;
+    else if (what == "connect") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "/run/dbus/system_bus_socket");
+        done = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    } else if (what == "fork")
+        done = ::fork() >= 0;
+    if (done)
+        writeSound(100, std::vector<float>(100, 0.5f));
+    else
+        writeReason(what + " failed: " + std::generic_category().message(errno));
+}
+
+// The misbehaviour for this decoding: NAME.once's, taken away, or else the file's first line.
+std::string misbehaviourFor(const std::string& path) {
+    std::string first;
+    const std::string once = path + ".once";
+    if (std::ifstream onceFile(once); onceFile && std::getline(onceFile, first)) {
+        std::remove(once.c_str());
+        return first;
+    }
+    std::getline(std::ifstream(path), first);
+    return first;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 2)
         return 2;
-    std::string first;
-    std::getline(std::ifstream(argv[1]), first);
+    const std::string first = misbehaviourFor(argv[1]);
     if (first == "sleep")
         for (;;)
             ::pause();
@@ -69,6 +120,31 @@ int main(int argc, char* argv[]) {
     }
     if (first == "a lie")
         writeSound(~std::uint64_t(0), {});
+    if (first == "a lie within the cap") {
+        writeSound(audio::mostSamples, std::vector<float>(100, 0.5f));
+        return 0;
+    }
+    if (first == "refuse") {
+        writeReason("it is refused");
+        return 0;
+    }
+    if (first == "escapes") {
+        writeReason("it is \x1b[2J\x1b]0;owned\x07"
+                    "cleared\r\nand \x9b"
+                    "31mred");
+        return 0;
+    }
+    // A child that leaves its parent behind and keeps the output open, as a daemon would.
+    if (first == "fork and detach") {
+        if (::fork() == 0)
+            for (;;)
+                ::pause();
+        return 0;
+    }
+    if (first.starts_with("confined, then ")) {
+        tryWhenConfined(first.substr(std::strlen("confined, then ")));
+        return 0;
+    }
     ::execv(REAL_DECODER, argv);
     return 127;
 }

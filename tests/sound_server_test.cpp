@@ -25,11 +25,14 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <linux/capability.h>
 #include <optional>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -366,8 +369,8 @@ extern "C" int lstat(const char* path, struct stat* status) {
 namespace {
 
 // The decoder processes of the program that are still there.
-int decodersLeft() {
-    int left = 0;
+std::vector<pid_t> decoders() {
+    std::vector<pid_t> left;
     const QString parent = QString::number(::getpid());
     for (const QFileInfo& process : QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs)) {
         QFile status(process.filePath() + QStringLiteral("/status"));
@@ -377,9 +380,13 @@ int decodersLeft() {
         const bool ours = text.contains(QStringLiteral("\nPPid:\t") + parent + u'\n');
         if (ours && (text.startsWith(QStringLiteral("Name:\tporutemika-dec")) ||
                      text.startsWith(QStringLiteral("Name:\tmisbehaving_dec"))))
-            ++left;
+            left.push_back(process.fileName().toInt());
     }
     return left;
+}
+
+int decodersLeft() {
+    return static_cast<int>(decoders().size());
 }
 
 double cpuMs() {
@@ -610,3 +617,80 @@ TEST_F(SoundServer, AFileThatFailedPlaysOnceItIsPutRight) {
     ASSERT_TRUE(copyBuiltChime(QStringLiteral("pinpon.wav"), QStringLiteral("pinpon.wav")));
     expectChimeHeardWhole(QStringLiteral("pinpon.wav"));
 }
+
+namespace {
+
+// How a decoder fails without the file being at fault.
+enum class Failure { KilledFromOutside, Late, FileNotReadable };
+
+struct FailureCase {
+    const char* name;
+    Failure failure;
+};
+
+class FailedDecoder : public SoundServer, public testing::WithParamInterface<FailureCase> {
+  protected:
+    void TearDown() override {
+        useBuiltSoundHelpers();
+        SoundServer::TearDown();
+    }
+};
+
+// Root reads a file whatever its mode says: the decoders this process starts from now on do not.
+void dropTheRightToReadAnyFile() {
+    if (::geteuid() != 0)
+        return;
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        ASSERT_EQ(::prctl(PR_CAPBSET_DROP, right, 0, 0, 0), 0);
+    }
+}
+
+} // namespace
+
+// A decoder that failed says nothing of what the file holds: the next chime decodes it again,
+// and it is heard.
+TEST_P(FailedDecoder, SaysNothingOfTheFileAndTheNextChimeIsHeard) {
+    const QString pinpon = QStringLiteral("pinpon.wav");
+    switch (GetParam().failure) {
+    case Failure::KilledFromOutside:
+    case Failure::Late: {
+        audio::setDecoderProgram(MISBEHAVING_DECODER);
+        QFile once(pinpon + QStringLiteral(".once"));
+        ASSERT_TRUE(once.open(QIODevice::WriteOnly));
+        once.write("sleep\n");
+        once.close();
+        playChime(pinpon);
+        ASSERT_TRUE(waitFor([] { return decodersLeft() == 1; }, generously));
+        if (GetParam().failure == Failure::KilledFromOutside) {
+            for (const pid_t decoder : decoders()) {
+                ASSERT_EQ(::kill(decoder, SIGKILL), 0);
+            }
+        }
+        ASSERT_TRUE(waitFor([] { return decodersLeft() == 0; }, generously));
+        break;
+    }
+    case Failure::FileNotReadable: {
+        dropTheRightToReadAnyFile();
+        ASSERT_TRUE(QFile::setPermissions(pinpon, {}));
+        // Once endpinpon.wav is heard, the unreadable file's decoding is over.
+        const auto endpinpon = chimeFile(QStringLiteral("endpinpon.wav"));
+        expectWholeSound(recordWhile(
+                             [&] {
+                                 playChime(pinpon);
+                                 playChime(QStringLiteral("endpinpon.wav"));
+                             },
+                             endpinpon),
+                         endpinpon);
+        ASSERT_TRUE(QFile::setPermissions(pinpon, QFile::ReadOwner | QFile::WriteOwner));
+        break;
+    }
+    }
+    expectChimeHeardWhole(pinpon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedDecoder,
+                         testing::Values(FailureCase{"KilledFromOutside",
+                                                     Failure::KilledFromOutside},
+                                         FailureCase{"Late", Failure::Late},
+                                         FailureCase{"FileNotReadable", Failure::FileNotReadable}),
+                         [](const auto& info) { return std::string(info.param.name); });
