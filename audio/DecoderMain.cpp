@@ -80,5 +80,7 @@ int main(int argc, char* argv[]) {
     confine();
     if (argc != 2)
         return 2;
-    return audio::sendDecoded(audio::readSoundFile(argv[1], audio::confineToDecoding), writeAll) ? 0 : 1;
+    return audio::sendDecoded(audio::readSoundFile(argv[1], audio::confineToDecoding), writeAll)
+               ? 0
+               : 1;
 }
