@@ -12,7 +12,8 @@ inline const QString msPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 // draws the graph's axis captions and its close button's.
 inline const QString narrowSans = QStringLiteral("Nimbus Sans Narrow");
 
-// Where ＭＳ Ｐゴシック is not installed, IPA Pゴシック, metric-compatible with it, stands in.
+// Where ＭＳ Ｐゴシック is not installed, IPA Pゴシック, metric-compatible with it, stands in;
+// the faces the program's folder brings are registered where the system lacks them.
 void registerFontSubstitutes();
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "Runtime.h"
 #include "Form.h"
+#include "Heap.h"
 #include "PlatformTranslations.h"
 #include "SystemColoursStyle.h"
 #include "audio/SoundThread.h"
@@ -10,7 +11,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 
 namespace forms {
 
@@ -92,9 +92,7 @@ void prepareProcess() {
     // Someone who asks for a loop of their own keeps it.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
-    // The C library's own default, held fixed: left to itself it raises the threshold past the
-    // size of every large block freed. Set before the program starts any thread.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // NOLINT(concurrency-mt-unsafe)
+    holdHeapSettings();
     // On a Wayland desktop that offers Xwayland, the windows go through it: a Wayland client
     // cannot place its own windows, and the graph window opens beside the main window. Natively
     // on Wayland where there is no X display; a platform asked for by name is kept.
