@@ -34,7 +34,7 @@ FirstInstance::~FirstInstance() = default;
 bool FirstInstance::askTheFirst() {
     const auto deadline = std::chrono::steady_clock::now() + answerWait;
     const local_socket::Handle pipe = local_socket::connectTo(pipeName(), deadline);
-    if (!pipe.isOpen())
+    if (!pipe)
         return false;
     if (const unsigned long first = local_socket::serverProcessId(pipe))
         AllowSetForegroundWindow(first);

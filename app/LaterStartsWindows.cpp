@@ -14,7 +14,7 @@ struct LaterStarts::Waiting {
     Waiting() { overlapped.hEvent = event.get(); }
     ~Waiting() {
         // The call may not outlive what it writes to.
-        if (instance.isOpen() && CancelIoEx(instance.get(), &overlapped)) {
+        if (instance && CancelIoEx(instance.get(), &overlapped)) {
             DWORD ignored = 0;
             GetOverlappedResult(instance.get(), &overlapped, &ignored, TRUE);
         }
@@ -95,7 +95,7 @@ LaterStarts::~LaterStarts() {
 
 std::unique_ptr<LaterStarts> LaterStarts::listen(std::wstring name, std::function<void()> raise) {
     Handle first = local_socket::pipeInstance(name, true);
-    if (!first.isOpen())
+    if (!first)
         return nullptr;
     std::unique_ptr<LaterStarts> laterStarts(new LaterStarts(std::move(name), std::move(raise)));
     if (!laterStarts->await(std::move(first)))
@@ -106,7 +106,7 @@ std::unique_ptr<LaterStarts> LaterStarts::listen(std::wstring name, std::functio
 bool LaterStarts::await(Handle instance) {
     waiting_ = std::make_unique<Waiting>();
     waiting_->instance = std::move(instance);
-    if (!waiting_->event.isOpen())
+    if (!waiting_->event)
         return false;
     if (ConnectNamedPipe(waiting_->instance.get(), &waiting_->overlapped))
         SetEvent(waiting_->event.get());

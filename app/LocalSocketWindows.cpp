@@ -72,21 +72,6 @@ bool isThisUsers(const Handle& pipe) {
 
 } // namespace
 
-Handle::Handle(void* handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-
-Handle& Handle::operator=(Handle&& other) noexcept {
-    if (this != &other) {
-        reset();
-        handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-}
-
-void Handle::reset() {
-    if (handle_)
-        CloseHandle(std::exchange(handle_, nullptr));
-}
-
 std::wstring pipeName(const wchar_t* program) {
     const std::wstring user = userSidText();
     DWORD session = 0;
@@ -116,7 +101,7 @@ Handle connectTo(const std::wstring& name, Deadline deadline) {
     for (;;) {
         Handle pipe(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
-        if (pipe.isOpen())
+        if (pipe)
             return isThisUsers(pipe) ? std::move(pipe) : Handle();
         // Every instance is taken: the first start makes another as it takes each caller.
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(
@@ -135,7 +120,7 @@ unsigned long serverProcessId(const Handle& pipe) {
 bool sendAll(const Handle& pipe, const QByteArray& bytes, Deadline deadline) {
     const Handle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     qsizetype sent = 0;
-    while (event.isOpen() && sent < bytes.size()) {
+    while (event && sent < bytes.size()) {
         OVERLAPPED overlapped{};
         overlapped.hEvent = event.get();
         DWORD count = 0;
@@ -153,7 +138,7 @@ QByteArray receive(const Handle& pipe, qsizetype size, Deadline deadline) {
     const Handle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     QByteArray received;
     char buffer[64];
-    while (event.isOpen() && received.size() < size) {
+    while (event && received.size() < size) {
         OVERLAPPED overlapped{};
         overlapped.hEvent = event.get();
         const auto wanted = static_cast<DWORD>(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/WindowsSystem.h"
+
 #include <QByteArray>
 #include <chrono>
 #include <string>
@@ -12,24 +14,8 @@ namespace local_socket {
 
 using Deadline = std::chrono::steady_clock::time_point;
 
-// A handle that closes when it goes (void* is what HANDLE is); none is nullptr.
-class Handle {
-  public:
-    Handle() = default;
-    explicit Handle(void* handle);
-    ~Handle() { reset(); }
-    Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    Handle& operator=(Handle&& other) noexcept;
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    void* get() const { return handle_; }
-    bool isOpen() const { return handle_ != nullptr; }
-    void reset();
-
-  private:
-    void* handle_ = nullptr;
-};
+// A handle that closes when it goes: the sound code's own.
+using Handle = audio::Handle;
 
 // The pipe's name for the program of that name, this user and this session; empty where the
 // user cannot be told.
