@@ -6,7 +6,7 @@
 // folder and WINEPREFIX a Wine prefix (tests/windows/run-under-wine sets both); skipped
 // elsewhere.
 #include "support/Chimes.h"
-#include "support/SoundServerStart.h"
+#include "system/sound-server/SoundServerStart.h"
 
 #include "soundserver/MonitorRecording.h"
 #include "soundserver/PrivateSoundServer.h"

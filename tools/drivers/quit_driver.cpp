@@ -1,6 +1,6 @@
 // The program as main() starts it, with a driver beside it: once the main window is up it prints
 // "ready", clicks 終了, answers the question Yes and prints "yes", each with the moment it did,
-// and the answers' words. For tests/program_quit_test and bench/quit_bench.
+// and the answers' words. For tests/system/programs/program_quit_test and bench/quit_bench.
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/Windows.h"
