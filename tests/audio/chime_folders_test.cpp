@@ -13,13 +13,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+// On Windows the program is installed with its chimes beside it: the data folder is the
+// executable's, and is searched once.
 TEST(ChimeFolders, AreTheCurrentFolderThenTheDataFolderThenTheExecutables) {
     const TemporaryCurrentFolder current;
+    std::vector<QDir> expected{QDir(current.path()), QDir(QStringLiteral(INSTALLED_DATA_FOLDER))};
+    if (expected.back() != QDir(QCoreApplication::applicationDirPath()))
+        expected.emplace_back(QCoreApplication::applicationDirPath());
     const std::vector<std::string> folders = audio::chimeFolders();
-    ASSERT_EQ(folders.size(), 3);
-    EXPECT_EQ(QDir(QFile::decodeName(folders[0].c_str())), QDir(current.path()));
-    EXPECT_EQ(folders[1], INSTALLED_DATA_FOLDER);
-    EXPECT_EQ(QFile::decodeName(folders[2].c_str()), QCoreApplication::applicationDirPath());
+    ASSERT_EQ(folders.size(), expected.size());
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        EXPECT_EQ(QDir(QString::fromStdString(folders[i])), expected[i]) << folders[i];
 }
 
 struct FolderCase {
@@ -70,16 +74,18 @@ TEST_P(Lookup, FindsTheFirstFolderHoldingTheNameAndStampsWhatItNames) {
 
     std::vector<std::string> folderNames;
     for (const QString& path : paths)
-        folderNames.push_back(QFile::encodeName(path).toStdString());
+        folderNames.push_back(path.toStdString());
     const audio::ChimeFile found = audio::findChimeFile("pinpon.wav", folderNames);
-    EXPECT_EQ(found.path,
-              QFile::encodeName(QDir(paths[c.found]).filePath(QStringLiteral("pinpon.wav")))
-                  .toStdString());
+    // Compared as paths: Windows' own separator joins the name to a folder Qt names with '/'.
+    EXPECT_EQ(QDir::cleanPath(QString::fromStdString(found.path)),
+              QDir(paths[c.found]).filePath(QStringLiteral("pinpon.wav")));
     struct stat named {};
     const bool names = ::stat(found.path.c_str(), &named) == 0;
     EXPECT_EQ(found.stamp.found, names);
     if (names) {
-        EXPECT_EQ(found.stamp.inode, named.st_ino);
+        // Windows' C library numbers no files; the stamp there holds the file system's index.
+        if (named.st_ino != 0)
+            EXPECT_EQ(found.stamp.inode, named.st_ino);
         EXPECT_EQ(found.stamp.size, named.st_size);
     }
 }

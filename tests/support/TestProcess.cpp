@@ -24,6 +24,9 @@ void withoutPlatformNotices(QtMsgType type, const QMessageLogContext& context,
 void prepareTestProcess() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What Qt says goes to the standard error stream, where the tests read it, also on Windows,
+    // where a process without a console of its own would hand it to the debugger instead.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
     qtsHandler = qInstallMessageHandler(withoutPlatformNotices);
     // The chimes of thousands of clicks never sound on the desktop the tests run on: they go to
     // a server that is not there, unless a test starts one of its own.

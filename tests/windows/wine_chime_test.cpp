@@ -3,7 +3,7 @@
 // PulseAudio server; the null sink's monitor is recorded and compared with the chime files.
 // Each chime is heard whole; a server that hangs holds up no command, and one that went away
 // and came back plays the next chime. Runs where PORUTEMIKA_WINDOWS_BUILD names a Windows build
-// folder and WINEPREFIX a Wine prefix (tests/windows/run-under-wine sets both); skipped
+// folder and WINEPREFIX a Wine prefix (scripts/test-windows sets both); skipped
 // elsewhere.
 #include "support/Chimes.h"
 #include "system/sound-server/SoundServerStart.h"
@@ -35,7 +35,7 @@ class WineChimes : public testing::Test {
         const QString build = qEnvironmentVariable("PORUTEMIKA_WINDOWS_BUILD");
         if (build.isEmpty() || qEnvironmentVariable("WINEPREFIX").isEmpty())
             GTEST_SKIP() << "no Windows build to run: PORUTEMIKA_WINDOWS_BUILD and WINEPREFIX "
-                            "are set by tests/windows/run-under-wine";
+                            "are set by scripts/test-windows";
         startSoundServerOrSkip(server_);
         if (IsSkipped() || HasFatalFailure())
             return;

@@ -1,6 +1,7 @@
 // A run-time error ends the real program: a run whose first trial overflows a tally shows the
 // report box, and the program exits with a non-zero status, running no handler after it.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ TEST(RuntimeErrorPath, AnOverflowingTrialReportsAndEndsTheProgram) {
 
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
-    const QStringList lines = out.split(u'\n');
+    // Windows' text streams end each line with \r\n.
+    const QStringList lines = out.split(QRegularExpression(QStringLiteral("\r?\n")));
     EXPECT_TRUE(lines.contains(QStringLiteral("box title: ポルテミカ")));
     EXPECT_TRUE(lines.contains(
         QStringLiteral("box text: 実行時エラー '6':\\n\\nオーバーフローしました。")));
