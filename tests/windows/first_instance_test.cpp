@@ -47,7 +47,7 @@ QByteArray answerTo(const QByteArray& words) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         const local_socket::Handle pipe =
             local_socket::connectTo(local_socket::pipeName(L"porutemika"), deadline);
-        if (!pipe.isOpen() || !local_socket::sendAll(pipe, words, deadline)) {
+        if (!pipe || !local_socket::sendAll(pipe, words, deadline)) {
             answer.set_value("no connection");
             return;
         }
@@ -81,7 +81,7 @@ TEST_F(FirstStart, ASecondStartReachesTheFirstThroughThePipe) {
 TEST_F(FirstStart, ACallerSayingNothingOrOtherWordsHoldsUpNobody) {
     const local_socket::Handle silent = local_socket::connectTo(
         local_socket::pipeName(L"porutemika"), std::chrono::steady_clock::now());
-    ASSERT_TRUE(silent.isOpen());
+    ASSERT_TRUE(silent);
     EXPECT_EQ(answerTo("hello\n"), QByteArray());
     EXPECT_EQ(answerTo(raiseRequest), raisedAnswer);
     EXPECT_EQ(laterStart(), 0);
