@@ -32,12 +32,23 @@ QByteArray displayVariables() {
     return line;
 }
 
+// What the display's platform said first before Qt gave up ("could not connect to display :3"),
+// so that the one line tells a display that refused from one that is not there at all.
+QByteArray platformsReason() {
+    const QMutexLocker locker(&heldLock);
+    for (const HeldMessage& message : std::as_const(held)) {
+        if (message.category.startsWith(QLatin1String("qt.qpa")))
+            return ": " + message.text.simplified().toUtf8();
+    }
+    return {};
+}
+
 // Qt names the platform it could not open in warnings and then ends with a fatal message; until
 // the application object stands, messages wait here, so that a failed start says one line only.
 void holdUntilStarted(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, PORUTEMIKA_NAME ": no display found (%s)\n",
-                     displayVariables().constData());
+        std::fprintf(stderr, PORUTEMIKA_NAME ": no display found (%s)%s\n",
+                     displayVariables().constData(), platformsReason().constData());
         std::fflush(stderr);
         // Qt would abort right after this handler returns.
         _exit(1);

@@ -120,22 +120,30 @@ struct NoDisplayCase {
     QStringList variables; // NAME=value, set on top of no display at all
     QStringList arguments;
     const char* expected; // the variables as the one line names them
+    const char* reason;   // and the display's platform's own words after them
 };
 
 const NoDisplayCase noDisplays[] = {
-    {"NoneNamed", {}, {}, "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set"},
+    {"NoneNamed",
+     {},
+     {},
+     "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set",
+     "could not connect to display"},
     {"XDisplayThatIsNotThere",
      {"DISPLAY=:4711"},
      {},
-     "DISPLAY=:4711, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set"},
+     "DISPLAY=:4711, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set",
+     "could not connect to display :4711"},
     {"XAskedForWithNoDisplay",
      {"QT_QPA_PLATFORM=xcb"},
      {},
-     "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM=xcb"},
+     "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM=xcb",
+     "could not connect to display"},
     {"XAskedForOnTheCommandLine",
      {},
      {"-platform", "xcb"},
-     "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set"},
+     "DISPLAY not set, WAYLAND_DISPLAY not set, QT_QPA_PLATFORM not set",
+     "could not connect to display"},
 };
 
 namespace {
@@ -158,8 +166,8 @@ TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
 
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no abort";
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_EQ(err, QStringLiteral("porutemika: no display found (%1)\n")
-                       .arg(QString::fromUtf8(start.expected)));
+    EXPECT_EQ(err, QStringLiteral("porutemika: no display found (%1): %2\n")
+                       .arg(QString::fromUtf8(start.expected), QString::fromUtf8(start.reason)));
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }
 
