@@ -1,6 +1,7 @@
 #include "PulseAudioOutput.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace audio {
 
@@ -118,10 +119,13 @@ void PulseAudioOutput::dropStream() {
         pa_threaded_mainloop_get_api(loop_)->time_free(deadline_);
         deadline_ = nullptr;
     }
-    if (drain_) {
-        pa_operation_cancel(drain_);
-        pa_operation_unref(drain_);
-        drain_ = nullptr;
+    playingOut_ = false;
+    for (pa_operation** operation : {&drain_, &timing_}) {
+        if (*operation) {
+            pa_operation_cancel(*operation);
+            pa_operation_unref(*operation);
+            *operation = nullptr;
+        }
     }
     if (stream_) {
         pa_stream_set_state_callback(stream_, nullptr, nullptr);
@@ -189,16 +193,41 @@ void PulseAudioOutput::onWritable(pa_stream*, std::size_t bytes, void* self) {
     output(self).writeSome(bytes);
 }
 
-void PulseAudioOutput::onDrained(pa_stream*, int, void* self) {
+// The server acknowledges a drain once the sink has read the stream to its end, which a sink
+// that renders ahead (by up to seconds) may do long before it plays that end; and the stream's
+// going takes back from the sink whatever of it is not played yet. So the stream stays for the
+// sink's latency as it stands now.
+void PulseAudioOutput::onDrained(pa_stream* stream, int, void* self) {
     PulseAudioOutput& out = output(self);
     pa_operation_unref(out.drain_);
     out.drain_ = nullptr;
-    out.dropStream();
+    out.timing_ = pa_stream_update_timing_info(stream, onTimingInfo, self);
+    if (!out.timing_)
+        out.dropStream();
+}
+
+void PulseAudioOutput::onTimingInfo(pa_stream* stream, int success, void* self) {
+    PulseAudioOutput& out = output(self);
+    pa_operation_unref(out.timing_);
+    out.timing_ = nullptr;
+    const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
+    if (!timing) {
+        out.dropStream();
+        return;
+    }
+    const std::int64_t unread = std::max<std::int64_t>(timing->write_index - timing->read_index, 0);
+    const pa_sample_spec* spec = pa_stream_get_sample_spec(stream);
+    out.playingOut_ = true;
+    out.armDeadline(timing->sink_usec + pa_bytes_to_usec(static_cast<std::uint64_t>(unread), spec));
 }
 
 void PulseAudioOutput::onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*,
                                   void* self) {
-    output(self).giveUp();
+    PulseAudioOutput& out = output(self);
+    if (out.playingOut_)
+        out.dropStream();
+    else
+        out.giveUp();
 }
 
 } // namespace audio

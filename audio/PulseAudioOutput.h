@@ -12,8 +12,8 @@ namespace audio {
 // own, so that a server that is away or hung costs only the chime it was asked to play:
 // - a connection that failed, or whose last chime was not answered in time, is replaced by a
 //   fresh one at the next chime, so a server that comes back (or starts late) is used again;
-// - a chime is written whole, then drained before its stream goes, so it plays to its last
-//   sample;
+// - a chime is written whole and drained, and its stream stays until the sink has played what
+//   it had read of it, so it plays to its last sample;
 // - going away only closes sockets and never waits for the server.
 class PulseAudioOutput : public SoundOutput {
   public:
@@ -40,6 +40,7 @@ class PulseAudioOutput : public SoundOutput {
     static void onStreamState(pa_stream* stream, void* self);
     static void onWritable(pa_stream* stream, std::size_t bytes, void* self);
     static void onDrained(pa_stream* stream, int success, void* self);
+    static void onTimingInfo(pa_stream* stream, int success, void* self);
     static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
 
@@ -51,7 +52,10 @@ class PulseAudioOutput : public SoundOutput {
     bool contextUnanswered_ = false;
     pa_stream* stream_ = nullptr;
     pa_operation* drain_ = nullptr;
+    pa_operation* timing_ = nullptr;
     pa_time_event* deadline_ = nullptr;
+    // The drain is acknowledged and the deadline is when the sink has played the chime out.
+    bool playingOut_ = false;
     std::shared_ptr<const Sound> sound_;
     std::size_t written_ = 0; // samples of the sound handed to the stream so far
 };

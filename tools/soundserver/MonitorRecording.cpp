@@ -19,8 +19,9 @@ void dieWithParent() {
 
 } // namespace
 
-MonitorRecording::MonitorRecording(const PrivateSoundServer& server)
-    : server_(server), file_(server.folder() + QStringLiteral("/monitor.raw")) {}
+MonitorRecording::MonitorRecording(const PrivateSoundServer& server, QString sink)
+    : server_(server), sink_(std::move(sink)),
+      file_(server.folder() + QStringLiteral("/monitor.raw")) {}
 
 MonitorRecording::~MonitorRecording() {
     stop();
@@ -32,9 +33,13 @@ bool MonitorRecording::start() {
     parec_.setStandardErrorFile(server_.folder() + QStringLiteral("/parec.log"), QIODevice::Append);
     parec_.setChildProcessModifier(dieWithParent);
     // Small fragments: the samples reach the file within about 10 ms of the sink's playing them.
+    // On a sink that rewinds they are also the only faithful ones: a recorder keeps what the
+    // monitor handed it of a stretch the sink then renders again, and at PulseAudio's default
+    // fragment (2 s) it lacks a few hundred milliseconds of the start of a chime that comes as
+    // another stream goes, paplay's chimes too; at 10 ms, at most about the first 10 ms.
     parec_.start(QStringLiteral("parec"),
                  {QStringLiteral("--server=") + server_.address(),
-                  QStringLiteral("--device=") + QString::fromLatin1(PrivateSoundServer::monitor),
+                  QStringLiteral("--device=") + sink_ + QStringLiteral(".monitor"),
                   QStringLiteral("--format=float32le"),
                   QStringLiteral("--rate=%1").arg(PrivateSoundServer::rate),
                   QStringLiteral("--channels=1"), QStringLiteral("--raw"),

@@ -9,11 +9,12 @@
 
 namespace soundserver {
 
-// What the server's sink plays, as its monitor hands it to a recording client (parec): mono
-// float samples at the sink's rate, from the moment the recording runs until it stops.
+// What one of the server's sinks plays, as its monitor hands it to a recording client (parec):
+// mono float samples at the sink's rate, from the moment the recording runs until it stops.
 class MonitorRecording {
   public:
-    explicit MonitorRecording(const PrivateSoundServer& server);
+    explicit MonitorRecording(const PrivateSoundServer& server,
+                              QString sink = QString::fromLatin1(PrivateSoundServer::sink));
     ~MonitorRecording();
     MonitorRecording(const MonitorRecording&) = delete;
     MonitorRecording& operator=(const MonitorRecording&) = delete;
@@ -30,6 +31,7 @@ class MonitorRecording {
 
   private:
     const PrivateSoundServer& server_;
+    QString sink_;
     QString file_;
     QProcess parec_;
 };

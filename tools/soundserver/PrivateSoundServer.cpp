@@ -95,40 +95,49 @@ QString PrivateSoundServer::start() {
     daemon_->setProcessChannelMode(QProcess::MergedChannels);
     daemon_->setChildProcessModifier(ownGroupDyingWithParent);
     // A daemon that finds itself short of processor time on a busy machine would end itself
-    // without --no-cpu-limit. Without rewinds the sink never takes back what it already handed its
-    // monitor. A sink that rewinds hands its monitor's recorders the first part of each stretch it
-    // renders ahead at once; when a stream starts on the idle sink, which renders that stretch
-    // again with the stream in it, the recorders keep the silence they had. The stream's start is
-    // then missing from the recording, not from what the sink plays: up to the sink's latency, a
-    // few milliseconds beside the recorder's 10 ms, from 0.4 s to nearly all of a chime (0.4 s of
-    // paplay's) beside a recorder at PulseAudio's default of 2 s.
+    // without --no-cpu-limit.
+    const auto nullSink = [](const char* name, const char* options) {
+        return QStringLiteral("--load=module-null-sink sink_name=%1 format=float32le channels=1 "
+                              "rate=%2%3")
+            .arg(QString::fromLatin1(name))
+            .arg(rate)
+            .arg(QString::fromLatin1(options));
+    };
     daemon_->start(program,
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--realtime=no"),
                     QStringLiteral("--high-priority=no"), QStringLiteral("--no-cpu-limit"),
-                    QStringLiteral("--log-target=stderr"),
-                    QStringLiteral("--load=module-null-sink sink_name=null format=float32le "
-                                   "channels=1 norewinds=1 rate=%1")
-                        .arg(rate),
+                    QStringLiteral("--log-target=stderr"), nullSink(sink, " norewinds=1"),
+                    nullSink(rewindingSink, ""),
                     QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
                         path(QStringLiteral("native"))});
     if (!daemon_->waitForStarted(startMs))
         return QStringLiteral("pulseaudio did not start: ") + daemon_->errorString();
     leader_ = static_cast<pid_t>(daemon_->processId());
-    if (!waitFor([this] { return !running() || answers(); }, startMs) || !running()) {
+    if (!waitFor([this] { return !running() || pactl({QStringLiteral("info")}); }, startMs) ||
+        !running()) {
         kill();
         return QStringLiteral("pulseaudio did not answer on its socket; it said:\n") + log();
+    }
+    // Of two sinks alike the server may choose either.
+    if (!setDefaultSink(QString::fromLatin1(sink))) {
+        kill();
+        return QStringLiteral("pulseaudio did not take its default sink; it said:\n") + log();
     }
     return {};
 }
 
-bool PrivateSoundServer::answers() const {
+bool PrivateSoundServer::pactl(const QStringList& arguments) const {
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"),
-                {QStringLiteral("--server=") + address(), QStringLiteral("info")});
+                QStringList{QStringLiteral("--server=") + address()} + arguments);
     return pactl.waitForFinished(startMs) && pactl.exitStatus() == QProcess::NormalExit &&
            pactl.exitCode() == 0;
+}
+
+bool PrivateSoundServer::setDefaultSink(const QString& name) const {
+    return pactl({QStringLiteral("set-default-sink"), name});
 }
 
 void PrivateSoundServer::signalGroup(int signal) {

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
 #include <functional>
@@ -11,7 +12,7 @@
 namespace soundserver {
 
 // A PulseAudio daemon of the caller's own, as a desktop user's would be: runtime, home and
-// configuration folders in a temporary folder, no default modules, one null sink whose monitor
+// configuration folders in a temporary folder, no default modules, two null sinks whose monitors
 // can be recorded, and a socket whose path stays the same across restarts. It runs as root as
 // for any user (as root the daemon only warns: a system-wide instance is not what a desktop
 // has). The daemon runs in a process group of its own, dies with this process, and is killed
@@ -21,7 +22,14 @@ class PrivateSoundServer {
     // The sink renders the chimes' own format, so that a chime played at its rate reaches the
     // monitor sample for sample: float holds every 16-bit sample exactly.
     static constexpr int rate = 44100;
-    static constexpr const char* monitor = "null.monitor";
+    // The default sink, where every sound goes unless a test moves the default: without rewinds,
+    // it never takes back what it has rendered, and its monitor's recorders get each sample as
+    // it plays.
+    static constexpr const char* sink = "null";
+    // A sink that rewinds, as PulseAudio's sinks do unless told otherwise and a sound card's
+    // does: it renders up to seconds ahead and renders that stretch again when a stream comes
+    // or goes.
+    static constexpr const char* rewindingSink = "rewinding";
 
     // Makes the folders and points this process's sound clients, and the processes it starts,
     // at the socket (PULSE_SERVER); do it before the first sound.
@@ -37,6 +45,8 @@ class PrivateSoundServer {
     void resume();  // SIGCONT
     void kill();    // at once, with its whole group; the socket path is free for a restart
     bool running() const;
+    // Makes the named sink the one new streams go to; whether the server did.
+    bool setDefaultSink(const QString& name) const;
 
     QString address() const; // as PULSE_SERVER and --server take it
     QString folder() const { return folder_.path(); }
@@ -45,7 +55,7 @@ class PrivateSoundServer {
 
   private:
     QString path(const QString& name) const;
-    bool answers() const;
+    bool pactl(const QStringList& arguments) const; // whether the command succeeded
     void signalGroup(int signal);
 
     QTemporaryDir folder_;

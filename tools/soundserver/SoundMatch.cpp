@@ -18,10 +18,11 @@ float at(const std::vector<float>& samples, std::ptrdiff_t index) {
                : 0.0f;
 }
 
+// From the file's sample `from` to its end.
 double correlation(const std::vector<float>& recording, const std::vector<float>& file,
-                   std::ptrdiff_t offset) {
+                   std::ptrdiff_t offset, std::size_t from) {
     double sum = 0;
-    for (std::size_t i = 0; i < file.size(); ++i)
+    for (std::size_t i = from; i < file.size(); ++i)
         sum += double(at(recording, offset + std::ptrdiff_t(i))) * file[i];
     return sum;
 }
@@ -70,29 +71,32 @@ std::optional<std::size_t> onset(const std::vector<float>& samples, std::size_t 
     return static_cast<std::size_t>(loud - samples.begin());
 }
 
-SoundMatch matchSound(const std::vector<float>& recording, const std::vector<float>& file,
-                      int rate) {
+SoundMatch matchSound(const std::vector<float>& recording, const std::vector<float>& file, int rate,
+                      std::size_t unheardStart) {
     SoundMatch match;
     const auto recorded = onset(recording), expected = onset(file);
     if (!recorded || !expected)
         return match;
     match.found = true;
 
+    const std::size_t heardFrom = std::min(unheardStart, file.size());
+    // A recording that lacks the start has its onset later.
     const std::ptrdiff_t guess = std::ptrdiff_t(*recorded) - std::ptrdiff_t(*expected);
     double best = -1;
-    for (std::ptrdiff_t offset = guess - searchSpan; offset <= guess + searchSpan; ++offset) {
-        const double c = correlation(recording, file, offset);
+    for (std::ptrdiff_t offset = guess - searchSpan - std::ptrdiff_t(unheardStart);
+         offset <= guess + searchSpan; ++offset) {
+        const double c = correlation(recording, file, offset, heardFrom);
         if (c > best) {
             best = c;
             match.offset = offset;
         }
     }
     double fileEnergy = 0;
-    for (float sample : file)
-        fileEnergy += double(sample) * sample;
+    for (std::size_t i = heardFrom; i < file.size(); ++i)
+        fileEnergy += double(file[i]) * file[i];
     match.gain = fileEnergy > 0 ? best / fileEnergy : 0;
 
-    match.residual = energiesFrom(recording, file, match.offset, match.gain, 0).residual;
+    match.residual = energiesFrom(recording, file, match.offset, match.gain, heardFrom).residual;
     const auto tailLength = static_cast<std::size_t>(rate / 10);
     const Energies tail = energiesFrom(recording, file, match.offset, match.gain,
                                        file.size() - std::min(tailLength, file.size()));

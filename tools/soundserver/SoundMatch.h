@@ -26,8 +26,9 @@ struct SoundMatch {
     bool covered = false;        // the recording runs on past the file's end by those 100 ms
 };
 
-// The first sound in the recording, matched against the file.
-SoundMatch matchSound(const std::vector<float>& recording, const std::vector<float>& file,
-                      int rate);
+// The first sound in the recording, matched against the file. The recording may lack the file's
+// first `unheardStart` samples: the match, its residual included, is then taken from there on.
+SoundMatch matchSound(const std::vector<float>& recording, const std::vector<float>& file, int rate,
+                      std::size_t unheardStart = 0);
 
 } // namespace soundserver

@@ -66,12 +66,13 @@ class SoundServerEnvironment : public testing::Environment {
 [[maybe_unused]] testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
 
-// Records the monitor while `sound` plays: from once the sink has been quiet for 200 ms (what
-// an earlier sound left behind is over), until the recording holds the file's whole length
+// Records the sink's monitor while `sound` plays: from once the sink has been quiet for 200 ms
+// (what an earlier sound left behind is over), until the recording holds the file's whole length
 // after the sound's onset and a little more, or ten seconds have passed. Returns the recording
 // from the moment `sound` was called.
-std::vector<float> recordWhile(const std::function<void()>& sound, const std::vector<float>& file) {
-    soundserver::MonitorRecording recording(*server);
+std::vector<float> recordWhile(const std::function<void()>& sound, const std::vector<float>& file,
+                               const char* sink = PrivateSoundServer::sink) {
+    soundserver::MonitorRecording recording(*server, QString::fromLatin1(sink));
     if (!recording.start()) {
         ADD_FAILURE() << "the monitor could not be recorded";
         return {};
@@ -91,10 +92,12 @@ std::vector<float> recordWhile(const std::function<void()>& sound, const std::ve
 }
 
 // The recording holds the whole file from its first sample to its last, at its own level and
-// with nothing else in it, then silence.
-void expectWholeSound(const std::vector<float>& recording, const std::vector<float>& file) {
+// with nothing else in it, then silence; all but the first `unheardStart` samples, if given.
+void expectWholeSound(const std::vector<float>& recording, const std::vector<float>& file,
+                      std::size_t unheardStart = 0) {
     ASSERT_FALSE(file.empty());
-    const soundserver::SoundMatch match = soundserver::matchSound(recording, file, rate);
+    const soundserver::SoundMatch match =
+        soundserver::matchSound(recording, file, rate, unheardStart);
     ASSERT_TRUE(match.found) << "nothing was heard; the server said:\n"
                              << server->log().toStdString();
     SCOPED_TRACE(testing::Message()
@@ -222,37 +225,71 @@ struct ChimeCase {
     const char* name;
     const char* file;
     Player player;
+    const char* sink; // made the server's default sink for the case
 };
 
-class WholeChime : public SoundServer, public testing::WithParamInterface<ChimeCase> {};
+// On the sink that rewinds, the start of each chime is rendered again over what the sink had
+// rendered ahead, and its monitor's recorder keeps up to one fragment (MonitorRecording) of the
+// first rendering: the recording may lack the chime's first 10 ms, paplay's too. Twice that.
+constexpr std::size_t rewoundStart = rate / 50;
+
+class WholeChime : public SoundServer, public testing::WithParamInterface<ChimeCase> {
+  protected:
+    void SetUp() override {
+        SoundServer::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) {
+            ASSERT_TRUE(server->setDefaultSink(QString::fromLatin1(GetParam().sink)));
+        }
+    }
+    void TearDown() override {
+        if (server->running())
+            server->setDefaultSink(QString::fromLatin1(PrivateSoundServer::sink));
+        SoundServer::TearDown();
+    }
+};
 
 } // namespace
 
 // The recording is checked first with the server's own player, then the program's chimes go
-// through it.
-TEST_P(WholeChime, TheRecordingMatchesTheFileToItsLastSample) {
+// through it. Each chime of a series plays whole, the next one replacing the last one's stream.
+TEST_P(WholeChime, EachOfASeriesMatchesTheFileToItsLastSample) {
     const QString file = QString::fromLatin1(GetParam().file);
     const auto samples = chimeFile(file);
-    QProcess paplay;
-    const auto recording = recordWhile(
-        [&] {
-            if (GetParam().player == Player::MediaControl)
-                playChime(file);
-            else
-                paplay.start(QStringLiteral("paplay"),
-                             {QStringLiteral("--server=") + server->address(), file});
-        },
-        samples);
-    expectWholeSound(recording, samples);
-    paplay.waitForFinished(generously);
+    const bool rewinds = std::strcmp(GetParam().sink, PrivateSoundServer::rewindingSink) == 0;
+    for (int chime = 1; chime <= 3; ++chime) {
+        SCOPED_TRACE(testing::Message() << "chime " << chime);
+        QProcess paplay;
+        const auto recording = recordWhile(
+            [&] {
+                if (GetParam().player == Player::MediaControl)
+                    playChime(file);
+                else
+                    paplay.start(QStringLiteral("paplay"),
+                                 {QStringLiteral("--server=") + server->address(), file});
+            },
+            samples, GetParam().sink);
+        expectWholeSound(recording, samples, rewinds ? rewoundStart : 0);
+        paplay.waitForFinished(generously);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chimes, WholeChime,
-    testing::Values(ChimeCase{"PinponByPaplay", "pinpon.wav", Player::Paplay},
-                    ChimeCase{"EndpinponByPaplay", "endpinpon.wav", Player::Paplay},
-                    ChimeCase{"PinponByTheMediaControl", "pinpon.wav", Player::MediaControl},
-                    ChimeCase{"EndpinponByTheMediaControl", "endpinpon.wav", Player::MediaControl}),
+    testing::Values(
+        ChimeCase{"PinponByPaplay", "pinpon.wav", Player::Paplay, PrivateSoundServer::sink},
+        ChimeCase{"EndpinponByPaplay", "endpinpon.wav", Player::Paplay, PrivateSoundServer::sink},
+        ChimeCase{"PinponByTheMediaControl", "pinpon.wav", Player::MediaControl,
+                  PrivateSoundServer::sink},
+        ChimeCase{"EndpinponByTheMediaControl", "endpinpon.wav", Player::MediaControl,
+                  PrivateSoundServer::sink},
+        ChimeCase{"PinponByPaplayOnASinkThatRewinds", "pinpon.wav", Player::Paplay,
+                  PrivateSoundServer::rewindingSink},
+        ChimeCase{"EndpinponByPaplayOnASinkThatRewinds", "endpinpon.wav", Player::Paplay,
+                  PrivateSoundServer::rewindingSink},
+        ChimeCase{"PinponByTheMediaControlOnASinkThatRewinds", "pinpon.wav", Player::MediaControl,
+                  PrivateSoundServer::rewindingSink},
+        ChimeCase{"EndpinponByTheMediaControlOnASinkThatRewinds", "endpinpon.wav",
+                  Player::MediaControl, PrivateSoundServer::rewindingSink}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
