@@ -22,7 +22,8 @@ using soundserver::waitFor;
 namespace {
 
 constexpr int rate = PrivateSoundServer::rate;
-constexpr int generously = 30000; // milliseconds: Wine starts slowly on a busy machine
+constexpr int generously = 30000;        // milliseconds: Wine starts slowly on a busy machine
+constexpr double halfStep = 0.5 / 32768; // of a 16-bit sample
 
 // What Wine calls a file of this machine.
 QString underWine(const QString& path) {
@@ -101,8 +102,9 @@ class WineChimes : public testing::Test {
         const std::string figures =
             (testing::Message() << chime.toStdString() << ": onset at recorded sample "
                                 << match.offset << ", gain " << match.gain << ", residual "
-                                << match.residual << ", last 100 ms: energy " << match.tailEnergy
-                                << ", residual " << match.tailResidual << "; peak after the end "
+                                << match.residual << ", peak difference " << match.peakDifference
+                                << ", last 100 ms: energy " << match.tailEnergy << ", residual "
+                                << match.tailResidual << "; peak after the end "
                                 << match.silenceAfterPeak)
                 .GetString();
         std::cout << figures << '\n';
@@ -110,6 +112,8 @@ class WineChimes : public testing::Test {
         EXPECT_TRUE(match.covered) << "the recording ends before the sound does";
         EXPECT_NEAR(match.gain, 1.0, 0.01);
         EXPECT_LT(match.residual, 1e-4);
+        // The chime's 16-bit samples reach the sink as they are, its faintest last ones too.
+        EXPECT_LT(match.peakDifference, halfStep) << "a sample differs from the file's";
         EXPECT_GT(match.tailEnergy, 0.9) << "the sound's last 100 ms are missing";
         EXPECT_LT(match.tailResidual, 1e-3);
         EXPECT_LT(match.silenceAfterPeak, 1e-3) << "something sounds after the end";
