@@ -6,9 +6,9 @@
 // folder and WINEPREFIX a Wine prefix (scripts/test-windows sets both); skipped
 // elsewhere.
 #include "support/Chimes.h"
+#include "system/sound-server/SoundServerRecording.h"
 #include "system/sound-server/SoundServerStart.h"
 
-#include "soundserver/MonitorRecording.h"
 #include "soundserver/PrivateSoundServer.h"
 #include "soundserver/SoundMatch.h"
 
@@ -70,33 +70,14 @@ class WineChimes : public testing::Test {
         return played && player_.readLine().trimmed() == "played";
     }
 
-    // What the sink plays while the chime sounds: from once it has been quiet for 200 ms, until
-    // it holds the file's whole length after the chime's onset and a little more.
-    std::vector<float> recordWhileSounding(const QString& chime, std::size_t length) {
-        soundserver::MonitorRecording recording(server_);
-        if (!recording.start()) {
-            ADD_FAILURE() << "the monitor could not be recorded";
-            return {};
-        }
-        const auto quiet = static_cast<std::size_t>(rate / 5);
-        waitFor([&] { return recording.quietFor(quiet); }, generously);
-        const std::size_t from = recording.sampleCount();
-        EXPECT_TRUE(sound(chime)) << "the output did not take the chime";
-        waitFor(
-            [&] {
-                const auto samples = recording.samples(from);
-                const auto start = soundserver::onset(samples);
-                return start && samples.size() >= *start + length + quiet;
-            },
-            generously);
-        return recording.samples(from);
-    }
-
     void expectHeardWhole(const QString& chime) {
         const std::vector<float> file = builtChimeSamples(chime);
         ASSERT_FALSE(file.empty());
-        const auto match =
-            soundserver::matchSound(recordWhileSounding(chime, file.size()), file, rate);
+        const auto match = soundserver::matchSound(
+            recordWhile(
+                server_, [&] { EXPECT_TRUE(sound(chime)) << "the output did not take the chime"; },
+                file),
+            file, rate);
         ASSERT_TRUE(match.found) << "nothing was heard; the server said:\n"
                                  << server_.log().toStdString();
         const std::string figures =
