@@ -14,7 +14,7 @@ namespace audio {
 // was asked to play, as play() and stop() only leave a command:
 // - each chime opens the device that is the default at that moment, so a device that went away
 //   costs the chime it took with it, and one that comes back (or comes late) plays the next;
-// - a chime is written whole and played out until the device has taken its last sample, and a
+// - a chime is written whole, then silence, until the device has played its last sample, and a
 //   chime that has not ended within its length and a little more is given up;
 // - going away only stops the stream.
 class WasapiOutput : public SoundOutput {

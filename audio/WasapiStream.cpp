@@ -48,6 +48,7 @@ std::unique_ptr<WasapiStream> WasapiStream::open(IMMDeviceEnumerator& devices,
     WasapiStream& s = *stream;
     s.bufferEvent_ = Handle(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     const WAVEFORMATEXTENSIBLE format = formatOf(*s.sound_);
+    REFERENCE_TIME latency = 0;
     // The device converts the chime's rate and channels to its own.
     const DWORD flags = AUDCLNT_STREAMFLAGS_EVENTCALLBACK | AUDCLNT_STREAMFLAGS_AUTOCONVERTPCM |
                         AUDCLNT_STREAMFLAGS_SRC_DEFAULT_QUALITY | AUDCLNT_STREAMFLAGS_NOPERSIST;
@@ -60,37 +61,43 @@ std::unique_ptr<WasapiStream> WasapiStream::open(IMMDeviceEnumerator& devices,
                                         &format.Format, nullptr)) &&
         SUCCEEDED(s.client_->SetEventHandle(s.bufferEvent_.get())) &&
         SUCCEEDED(s.client_->GetBufferSize(&s.bufferFrames_)) &&
+        SUCCEEDED(s.client_->GetStreamLatency(&latency)) &&
         SUCCEEDED(s.client_->GetService(__uuidof(IAudioRenderClient),
-                                        reinterpret_cast<void**>(s.render_.put()))) &&
-        s.write();
-    return opened ? std::move(stream) : nullptr;
+                                        reinterpret_cast<void**>(s.render_.put())));
+    if (!opened)
+        return nullptr;
+    // Rounded up: the chime's last frame must have reached the speaker before the stream stops.
+    s.latencyFrames_ =
+        static_cast<std::uint64_t>((latency * s.sound_->sampleRate + 10'000'000 - 1) / 10'000'000);
+    return s.refill() ? std::move(stream) : nullptr;
 }
 
-bool WasapiStream::write() {
-    UINT32 padding = 0;
-    if (FAILED(client_->GetCurrentPadding(&padding)))
-        return false;
-    const std::size_t frames =
-        std::min<std::size_t>(bufferFrames_ - padding, sound_->frames() - written_);
-    if (frames == 0)
+bool WasapiStream::write(UINT32 room) {
+    if (room == 0)
         return true;
     BYTE* buffer = nullptr;
-    const auto count = static_cast<UINT32>(frames);
-    if (FAILED(render_->GetBuffer(count, &buffer)))
+    if (FAILED(render_->GetBuffer(room, &buffer)))
         return false;
     const auto channels = static_cast<std::size_t>(sound_->channels);
+    const std::size_t frames = std::min<std::size_t>(room, sound_->frames() - written_);
     std::memcpy(buffer, sound_->samples.data() + written_ * channels,
                 frames * channels * sizeof(float));
+    std::memset(buffer + frames * channels * sizeof(float), 0,
+                (room - frames) * channels * sizeof(float));
     written_ += frames;
-    return SUCCEEDED(render_->ReleaseBuffer(count, 0));
+    handed_ += room;
+    return SUCCEEDED(render_->ReleaseBuffer(room, 0));
 }
 
 bool WasapiStream::refill() {
-    if (!write())
-        return false;
     UINT32 padding = 0;
-    return written_ < sound_->frames() ||
-           (SUCCEEDED(client_->GetCurrentPadding(&padding)) && padding > 0);
+    if (FAILED(client_->GetCurrentPadding(&padding)))
+        return false;
+    // The device takes what it was handed in order: all it has taken out of the buffer, and the
+    // latency after, has been played.
+    if (handed_ - padding >= sound_->frames() + latencyFrames_)
+        return false;
+    return write(bufferFrames_ - padding);
 }
 
 } // namespace audio

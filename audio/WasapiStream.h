@@ -3,6 +3,7 @@
 #include "Sound.h"
 #include "WindowsSystem.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <windows.h>
@@ -51,16 +52,20 @@ class WasapiStream {
 
     HANDLE bufferEvent() const { return bufferEvent_.get(); }
     bool start() { return SUCCEEDED(client_->Start()); }
-    // Hands the device what it has room for; true while the chime goes on, false once the
-    // device has played it all, or has failed (gone away).
+    // Fills the room the buffer has: with the chime, and once it is all there, with silence,
+    // so that the device never runs dry (nor plays what it played before) while the chime's
+    // end is still on its way to the speaker. True while it is, false once the device has
+    // played it all, or has failed (gone away).
     bool refill();
 
   private:
     explicit WasapiStream(std::shared_ptr<const Sound> sound) : sound_(std::move(sound)) {}
-    bool write();
+    bool write(UINT32 room);
 
     std::shared_ptr<const Sound> sound_;
-    std::size_t written_ = 0; // frames handed to the device so far
+    std::size_t written_ = 0;         // the chime's frames handed to the device so far
+    std::uint64_t handed_ = 0;        // the frames handed in all, the silence after the chime too
+    std::uint64_t latencyFrames_ = 0; // from the device's taking a frame to its sounding
     Handle bufferEvent_;
     Com<IMMDevice> device_;
     Com<IAudioClient> client_;

@@ -6,9 +6,9 @@
 // folder and WINEPREFIX a Wine prefix (scripts/test-windows sets both); skipped
 // elsewhere.
 #include "support/Chimes.h"
+#include "system/sound-server/SoundServerRecording.h"
 #include "system/sound-server/SoundServerStart.h"
 
-#include "soundserver/MonitorRecording.h"
 #include "soundserver/PrivateSoundServer.h"
 #include "soundserver/SoundMatch.h"
 
@@ -22,7 +22,8 @@ using soundserver::waitFor;
 namespace {
 
 constexpr int rate = PrivateSoundServer::rate;
-constexpr int generously = 30000; // milliseconds: Wine starts slowly on a busy machine
+constexpr int generously = 30000;        // milliseconds: Wine starts slowly on a busy machine
+constexpr double halfStep = 0.5 / 32768; // of a 16-bit sample
 
 // What Wine calls a file of this machine.
 QString underWine(const QString& path) {
@@ -69,40 +70,22 @@ class WineChimes : public testing::Test {
         return played && player_.readLine().trimmed() == "played";
     }
 
-    // What the sink plays while the chime sounds: from once it has been quiet for 200 ms, until
-    // it holds the file's whole length after the chime's onset and a little more.
-    std::vector<float> recordWhileSounding(const QString& chime, std::size_t length) {
-        soundserver::MonitorRecording recording(server_);
-        if (!recording.start()) {
-            ADD_FAILURE() << "the monitor could not be recorded";
-            return {};
-        }
-        const auto quiet = static_cast<std::size_t>(rate / 5);
-        waitFor([&] { return recording.quietFor(quiet); }, generously);
-        const std::size_t from = recording.sampleCount();
-        EXPECT_TRUE(sound(chime)) << "the output did not take the chime";
-        waitFor(
-            [&] {
-                const auto samples = recording.samples(from);
-                const auto start = soundserver::onset(samples);
-                return start && samples.size() >= *start + length + quiet;
-            },
-            generously);
-        return recording.samples(from);
-    }
-
     void expectHeardWhole(const QString& chime) {
         const std::vector<float> file = builtChimeSamples(chime);
         ASSERT_FALSE(file.empty());
-        const auto match =
-            soundserver::matchSound(recordWhileSounding(chime, file.size()), file, rate);
+        const auto match = soundserver::matchSound(
+            recordWhile(
+                server_, [&] { EXPECT_TRUE(sound(chime)) << "the output did not take the chime"; },
+                file),
+            file, rate);
         ASSERT_TRUE(match.found) << "nothing was heard; the server said:\n"
                                  << server_.log().toStdString();
         const std::string figures =
             (testing::Message() << chime.toStdString() << ": onset at recorded sample "
                                 << match.offset << ", gain " << match.gain << ", residual "
-                                << match.residual << ", last 100 ms: energy " << match.tailEnergy
-                                << ", residual " << match.tailResidual << "; peak after the end "
+                                << match.residual << ", peak difference " << match.peakDifference
+                                << ", last 100 ms: energy " << match.tailEnergy << ", residual "
+                                << match.tailResidual << "; peak after the end "
                                 << match.silenceAfterPeak)
                 .GetString();
         std::cout << figures << '\n';
@@ -110,6 +93,8 @@ class WineChimes : public testing::Test {
         EXPECT_TRUE(match.covered) << "the recording ends before the sound does";
         EXPECT_NEAR(match.gain, 1.0, 0.01);
         EXPECT_LT(match.residual, 1e-4);
+        // The chime's 16-bit samples reach the sink as they are, its faintest last ones too.
+        EXPECT_LT(match.peakDifference, halfStep) << "a sample differs from the file's";
         EXPECT_GT(match.tailEnergy, 0.9) << "the sound's last 100 ms are missing";
         EXPECT_LT(match.tailResidual, 1e-3);
         EXPECT_LT(match.silenceAfterPeak, 1e-3) << "something sounds after the end";

@@ -97,6 +97,10 @@ SoundMatch matchSound(const std::vector<float>& recording, const std::vector<flo
     match.gain = fileEnergy > 0 ? best / fileEnergy : 0;
 
     match.residual = energiesFrom(recording, file, match.offset, match.gain, heardFrom).residual;
+    for (std::size_t i = heardFrom; i < file.size(); ++i)
+        match.peakDifference = std::max(
+            match.peakDifference,
+            std::fabs(at(recording, match.offset + std::ptrdiff_t(i)) - match.gain * file[i]));
     const auto tailLength = static_cast<std::size_t>(rate / 10);
     const Energies tail = energiesFrom(recording, file, match.offset, match.gain,
                                        file.size() - std::min(tailLength, file.size()));

@@ -22,6 +22,7 @@ struct SoundMatch {
     double residual = 0;         // energy of the difference, over the whole file
     double tailResidual = 0;     // the same over the file's last 100 ms
     double tailEnergy = 0;       // energy the recording has in those last 100 ms
+    double peakDifference = 0;   // the difference's loudest sample, over the whole file
     double silenceAfterPeak = 0; // the loudest sample in the 100 ms after the file's end
     bool covered = false;        // the recording runs on past the file's end by those 100 ms
 };

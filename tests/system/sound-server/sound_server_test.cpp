@@ -7,6 +7,7 @@
 #include "support/Chimes.h"
 #include "support/TemporaryCurrentFolder.h"
 #include "support/WaveFiles.h"
+#include "system/sound-server/SoundServerRecording.h"
 #include "system/sound-server/SoundServerStart.h"
 
 #include "audio/DecoderProcess.h"
@@ -65,31 +66,6 @@ class SoundServerEnvironment : public testing::Environment {
 
 [[maybe_unused]] testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
-
-// Records the sink's monitor while `sound` plays: from once the sink has been quiet for 200 ms
-// (what an earlier sound left behind is over), until the recording holds the file's whole length
-// after the sound's onset and a little more, or ten seconds have passed. Returns the recording
-// from the moment `sound` was called.
-std::vector<float> recordWhile(const std::function<void()>& sound, const std::vector<float>& file,
-                               const char* sink = PrivateSoundServer::sink) {
-    soundserver::MonitorRecording recording(*server, QString::fromLatin1(sink));
-    if (!recording.start()) {
-        ADD_FAILURE() << "the monitor could not be recorded";
-        return {};
-    }
-    const auto quiet = static_cast<std::size_t>(rate / 5);
-    waitFor([&] { return recording.quietFor(quiet); }, generously);
-    const std::size_t from = recording.sampleCount();
-    sound();
-    waitFor(
-        [&] {
-            const auto samples = recording.samples(from);
-            const auto start = soundserver::onset(samples);
-            return start && samples.size() >= *start + file.size() + quiet;
-        },
-        generously);
-    return recording.samples(from);
-}
 
 // The recording holds the whole file from its first sample to its last, at its own level and
 // with nothing else in it, then silence; all but the first `unheardStart` samples, if given.
@@ -211,7 +187,9 @@ class SoundServer : public ProgramFixture {
     }
     void expectChimeHeardWhole(const QString& file) {
         const auto samples = chimeFile(file);
-        expectWholeSound(recordWhile([&] { playChime(file); }, samples), samples);
+        expectWholeSound(recordWhile(
+                             *server, [&] { playChime(file); }, samples),
+                         samples);
     }
 
     TemporaryCurrentFolder folder;
@@ -260,6 +238,7 @@ TEST_P(WholeChime, EachOfASeriesMatchesTheFileToItsLastSample) {
         SCOPED_TRACE(testing::Message() << "chime " << chime);
         QProcess paplay;
         const auto recording = recordWhile(
+            *server,
             [&] {
                 if (GetParam().player == Player::MediaControl)
                     playChime(file);
@@ -606,6 +585,7 @@ TEST_P(DecodingChime, PlaysWhatItCanWithTheWindowAnsweringAndNothingLeftBusy) {
         StandardErrorCapture said(server->folder() + QStringLiteral("/stderr.txt"));
         TickGaps gaps([] {});
         const auto recording = recordWhile(
+            *server,
             [&] {
                 chimeTheFile();
                 playChime(QStringLiteral("endpinpon.wav"));
@@ -624,7 +604,8 @@ TEST_P(DecodingChime, PlaysWhatItCanWithTheWindowAnsweringAndNothingLeftBusy) {
     expectNothingLeftBusy();
     if (c.channels > 0) {
         const auto heard = heardOf(c);
-        expectWholeSound(recordWhile([&] { playChime(QStringLiteral("pinpon.wav")); }, heard),
+        expectWholeSound(recordWhile(
+                             *server, [&] { playChime(QStringLiteral("pinpon.wav")); }, heard),
                          heard);
         slowFolder = nullptr;
         expectChimeHeardWhole(QStringLiteral("endpinpon.wav"));
@@ -644,6 +625,7 @@ TEST_F(SoundServer, AFileThatFailedPlaysOnceItIsPutRight) {
     }
     const auto endpinpon = chimeFile(QStringLiteral("endpinpon.wav"));
     expectWholeSound(recordWhile(
+                         *server,
                          [&] {
                              playChime(QStringLiteral("pinpon.wav"));
                              playChime(QStringLiteral("endpinpon.wav"));
@@ -712,6 +694,7 @@ TEST_P(FailedDecoder, SaysNothingOfTheFileAndTheNextChimeIsHeard) {
         // Once endpinpon.wav is heard, the unreadable file's decoding is over.
         const auto endpinpon = chimeFile(QStringLiteral("endpinpon.wav"));
         expectWholeSound(recordWhile(
+                             *server,
                              [&] {
                                  playChime(pinpon);
                                  playChime(QStringLiteral("endpinpon.wav"));
