@@ -17,10 +17,12 @@ start_own() {
 }
 
 # Starts Xvfb on the first free display number, with the screen $2 (1280x1024x24 unless given),
-# its output kept in folder $1, and exports DISPLAY.
+# its output kept in folder $1, and exports DISPLAY. Without -noreset the server resets whenever
+# its last client leaves, and drops every client still connecting then: a window manager or a
+# program that connected as a short-lived client such as xprop ended found no display.
 start_x_display() {
   local folder=$1 screen=${2:-1280x1024x24}
-  start_own "$folder/xvfb.log" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp \
+  start_own "$folder/xvfb.log" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
     3>"$folder/display"
   x_display_pid=$started
   for _ in $(seq 300); do
@@ -51,6 +53,7 @@ report_own() {
       how+=" before the end"
     fi
     echo "--- $name, process $pid${DISPLAY:+ on $DISPLAY}, $how; its last lines:"
-    tail -n 20 "$log" 2>/dev/null || true
+    # Not the refusals of the numbers already taken, met on the way to a free one.
+    grep -v '^_XSERVTrans' "$log" 2>/dev/null | tail -n 20 || true
   done >&2
 }
