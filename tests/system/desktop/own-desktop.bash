@@ -40,7 +40,7 @@ start_x_display() {
 # Openbox end with status 0 and say nothing when sent TERM; on a fatal error or a crash Xvfb says
 # so, and which process sent the signal.
 report_own() {
-  local entry name pid log status how
+  local entry name pid log status how words
   for entry in "${own_started[@]}"; do
     read -r name pid log <<<"$entry"
     if [ -d "/proc/$pid" ] && [ "$(ps -o ppid= -p "$pid" | tr -d ' ')" = "$$" ]; then
@@ -52,8 +52,13 @@ report_own() {
       if ((status > 128)); then how+=" (signal $((status - 128)))"; fi
       how+=" before the end"
     fi
-    echo "--- $name, process $pid${DISPLAY:+ on $DISPLAY}, $how; its last lines:"
     # Not the refusals of the numbers already taken, met on the way to a free one.
-    grep -v '^_XSERVTrans' "$log" 2>/dev/null | tail -n 20 || true
+    words=$(grep -v '^_XSERVTrans' "$log" 2>/dev/null | tail -n 20 || true)
+    if [ -n "$words" ]; then
+      printf -- '--- %s, process %s%s, %s; its last lines:\n%s\n' "$name" "$pid" \
+        "${DISPLAY:+ on $DISPLAY}" "$how" "$words"
+    else
+      echo "--- $name, process $pid${DISPLAY:+ on $DISPLAY}, $how; it said nothing"
+    fi
   done >&2
 }
