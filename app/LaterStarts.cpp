@@ -1,4 +1,5 @@
 #include "LaterStarts.h"
+#include "HearingLimits.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -11,10 +12,6 @@ using local_socket::Descriptor;
 
 namespace {
 
-// A later start says its request as soon as it has connected, and later starts come from a
-// person's clicks: more callers than these at once are not later starts, and none needs longer.
-constexpr std::size_t heardAtOnce = 8;
-constexpr std::chrono::seconds hearingTime{2};
 // Connections taken at one wake before the windows' own events have their turn again.
 constexpr int acceptedAtOnce = 32;
 // Where no caller can be taken (no memory, no descriptor even with the spare), the socket is

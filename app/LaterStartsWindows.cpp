@@ -1,5 +1,7 @@
 #include "LaterStartsWindows.h"
+#include "HearingLimits.h"
 
+#include <QTimerEvent>
 #include <QWinEventNotifier>
 #include <windows.h>
 
@@ -23,17 +25,16 @@ struct LaterStarts::Waiting {
     Waiting& operator=(const Waiting&) = delete;
 };
 
-namespace {
-
-// One later start's connection, until it has said its request or hung up. Its instance closes
-// with it.
-class Caller : public QObject {
+// One later start's connection, until it has said its request, hung up or had its time. Its
+// instance closes with it.
+class LaterStarts::Caller : public QObject {
   public:
-    Caller(Handle instance, const std::function<void()>& raise, QObject* parent)
-        : QObject(parent), raise_(raise) {
-        call_.instance = std::move(instance);
-        notifier_ = new QWinEventNotifier(call_.event.get(), this);
+    Caller(Handle instance, LaterStarts& starts)
+        : QObject(&starts), starts_(starts), call_(std::make_unique<Waiting>()) {
+        call_->instance = std::move(instance);
+        notifier_ = new QWinEventNotifier(call_->event.get(), this);
         connect(notifier_, &QWinEventNotifier::activated, this, [this] { heard(); });
+        startTimer(hearingTime);
         readMore();
     }
     // The notifier lets go of the event before the event closes.
@@ -41,17 +42,38 @@ class Caller : public QObject {
     Caller(const Caller&) = delete;
     Caller& operator=(const Caller&) = delete;
 
+    // False once it has been answered or hung up on.
+    bool isHeard() const { return call_ != nullptr; }
+
+    // The instance closes now: the caller sees the pipe closed at once.
+    void hangUp() {
+        if (!call_)
+            return;
+        notifier_->setEnabled(false);
+        call_.reset();
+        starts_.callers_.remove(this);
+        deleteLater();
+    }
+
+  protected:
+    void timerEvent(QTimerEvent* event) override {
+        killTimer(event->timerId());
+        hangUp();
+    }
+
   private:
     void readMore() {
         const auto wanted = static_cast<DWORD>(raiseRequest.size() - received_.size());
-        if (!ReadFile(call_.instance.get(), buffer_, wanted, nullptr, &call_.overlapped) &&
+        if (!ReadFile(call_->instance.get(), buffer_, wanted, nullptr, &call_->overlapped) &&
             GetLastError() != ERROR_IO_PENDING)
             hangUp();
     }
 
     void heard() {
+        if (!call_)
+            return;
         DWORD count = 0;
-        if (!GetOverlappedResult(call_.instance.get(), &call_.overlapped, &count, FALSE) ||
+        if (!GetOverlappedResult(call_->instance.get(), &call_->overlapped, &count, FALSE) ||
             count == 0) {
             hangUp();
             return;
@@ -63,27 +85,20 @@ class Caller : public QObject {
             return;
         }
         if (received_ == raiseRequest) {
-            raise_();
+            starts_.raise_();
             // A few bytes always fit where nothing was sent before: no wait. They stay for the
             // caller to read once the instance has closed.
-            local_socket::sendAll(call_.instance, raisedAnswer, std::chrono::steady_clock::now());
+            local_socket::sendAll(call_->instance, raisedAnswer, std::chrono::steady_clock::now());
         }
         hangUp();
     }
 
-    void hangUp() {
-        notifier_->setEnabled(false);
-        deleteLater();
-    }
-
-    const std::function<void()>& raise_;
-    LaterStarts::Waiting call_;
+    LaterStarts& starts_;
+    std::unique_ptr<Waiting> call_;
     QWinEventNotifier* notifier_;
     char buffer_[16];
     QByteArray received_;
 };
-
-} // namespace
 
 LaterStarts::LaterStarts(std::wstring name, std::function<void()> raise)
     : name_(std::move(name)), raise_(std::move(raise)) {}
@@ -126,6 +141,11 @@ void LaterStarts::callerCame() {
     notifier_ = nullptr;
     Handle connected = std::move(waiting_->instance);
     waiting_.reset();
-    new Caller(std::move(connected), raise_, this);
+    auto* caller = new Caller(std::move(connected), *this);
+    if (caller->isHeard()) {
+        callers_.push_back(caller);
+        if (callers_.size() > heardAtOnce)
+            callers_.front()->hangUp();
+    }
     await(local_socket::pipeInstance(name_, false));
 }
