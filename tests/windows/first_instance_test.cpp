@@ -152,7 +152,8 @@ TEST_F(FirstStart, CallersThatHangOnAreHungUpOnAfterAMoment) {
     for (std::size_t i = 0; i < callers.size(); ++i) {
         ASSERT_TRUE(runUntil([&] {
             return callers[i].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        }));
+        })) << "the caller that said '"
+            << firstWords[i].constData() << "' is still heard";
         EXPECT_TRUE(callers[i].get())
             << "the caller that said '" << firstWords[i].constData() << "' was not hung up on";
     }
