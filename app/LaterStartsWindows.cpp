@@ -1,7 +1,5 @@
 #include "LaterStartsWindows.h"
-#include "HearingLimits.h"
 
-#include <QTimerEvent>
 #include <QWinEventNotifier>
 #include <windows.h>
 
@@ -25,41 +23,19 @@ struct LaterStarts::Waiting {
     Waiting& operator=(const Waiting&) = delete;
 };
 
-// One later start's connection, until it has said its request, hung up or had its time. Its
-// instance closes with it.
-class LaterStarts::Caller : public QObject {
+// A later start's connection on its instance of the pipe. The instance closes as it is hung up
+// on, and the caller sees the pipe closed at once.
+class LaterStarts::Caller : public LaterCaller {
   public:
     Caller(Handle instance, LaterStarts& starts)
-        : QObject(&starts), starts_(starts), call_(std::make_unique<Waiting>()) {
+        : LaterCaller(starts.callers_, &starts), call_(std::make_unique<Waiting>()) {
         call_->instance = std::move(instance);
         notifier_ = new QWinEventNotifier(call_->event.get(), this);
         connect(notifier_, &QWinEventNotifier::activated, this, [this] { heard(); });
-        startTimer(hearingTime);
         readMore();
     }
     // The notifier lets go of the event before the event closes.
     ~Caller() override { delete notifier_; }
-    Caller(const Caller&) = delete;
-    Caller& operator=(const Caller&) = delete;
-
-    // False once it has been answered or hung up on.
-    bool isHeard() const { return call_ != nullptr; }
-
-    // The instance closes now: the caller sees the pipe closed at once.
-    void hangUp() {
-        if (!call_)
-            return;
-        notifier_->setEnabled(false);
-        call_.reset();
-        starts_.callers_.remove(this);
-        deleteLater();
-    }
-
-  protected:
-    void timerEvent(QTimerEvent* event) override {
-        killTimer(event->timerId());
-        hangUp();
-    }
 
   private:
     void readMore() {
@@ -70,38 +46,34 @@ class LaterStarts::Caller : public QObject {
     }
 
     void heard() {
-        if (!call_)
+        if (!isHeard())
             return;
         DWORD count = 0;
-        if (!GetOverlappedResult(call_->instance.get(), &call_->overlapped, &count, FALSE) ||
-            count == 0) {
-            hangUp();
-            return;
-        }
-        received_.append(buffer_, count);
-        // The rest of the request may come later; anything else is not worth waiting for.
-        if (raiseRequest.startsWith(received_) && received_.size() < raiseRequest.size()) {
+        const bool read =
+            GetOverlappedResult(call_->instance.get(), &call_->overlapped, &count, FALSE) &&
+            count > 0;
+        if (read)
+            received_.append(buffer_, count);
+        if (takeIn(!read))
             readMore();
-            return;
-        }
-        if (received_ == raiseRequest) {
-            starts_.raise_();
-            // A few bytes always fit where nothing was sent before: no wait. They stay for the
-            // caller to read once the instance has closed.
-            local_socket::sendAll(call_->instance, raisedAnswer, std::chrono::steady_clock::now());
-        }
-        hangUp();
     }
 
-    LaterStarts& starts_;
+    // They stay for the caller to read once the instance has closed.
+    void answer() override {
+        local_socket::sendAll(call_->instance, raisedAnswer, std::chrono::steady_clock::now());
+    }
+    void close() override {
+        notifier_->setEnabled(false);
+        call_.reset();
+    }
+
     std::unique_ptr<Waiting> call_;
     QWinEventNotifier* notifier_;
     char buffer_[16];
-    QByteArray received_;
 };
 
 LaterStarts::LaterStarts(std::wstring name, std::function<void()> raise)
-    : name_(std::move(name)), raise_(std::move(raise)) {}
+    : name_(std::move(name)), callers_(std::move(raise)) {}
 
 // The notifier lets go of the event before the event closes.
 LaterStarts::~LaterStarts() {
@@ -142,10 +114,7 @@ void LaterStarts::callerCame() {
     Handle connected = std::move(waiting_->instance);
     waiting_.reset();
     auto* caller = new Caller(std::move(connected), *this);
-    if (caller->isHeard()) {
-        callers_.push_back(caller);
-        if (callers_.size() > heardAtOnce)
-            callers_.front()->hangUp();
-    }
+    if (caller->isHeard())
+        callers_.add(caller);
     await(local_socket::pipeInstance(name_, false));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LaterCallers.h"
 #include "LocalSocketWindows.h"
 #include "StartWords.h"
 
 #include <QObject>
 #include <functional>
-#include <list>
 #include <memory>
 
 class QWinEventNotifier;
@@ -33,9 +33,7 @@ class LaterStarts : public QObject {
     void callerCame();
 
     std::wstring name_;
-    std::function<void()> raise_;
     std::unique_ptr<Waiting> waiting_;
     QWinEventNotifier* notifier_ = nullptr;
-    // The callers heard now, the longest heard first.
-    std::list<Caller*> callers_;
+    LaterCallers callers_;
 };

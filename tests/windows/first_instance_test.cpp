@@ -7,7 +7,7 @@
 // raised its windows, and the flood is this program started with --flood. Runs on Windows' own
 // platform (under Wine, on Xvfb).
 #include "app/FirstInstance.h"
-#include "app/HearingLimits.h"
+#include "app/LaterCallers.h"
 #include "app/LocalSocketWindows.h"
 #include "app/StartWords.h"
 
