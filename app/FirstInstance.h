@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QString>
 #include <chrono>
 #include <memory>
 
@@ -24,14 +24,19 @@ class FirstInstance {
     bool raisedTheFirst() const { return raised_; }
 
   private:
-    // What became of one request: the first raised its windows, hung up on it before it had
-    // heard it, or there is no first start to answer (none listens, or none answered in time).
+    // What became of one request: the first raised its windows, hung up on it without an answer
+    // (before it had heard it, or at the deadline), or there is no first start to answer.
     enum class Answer { Raised, HungUp, None };
+    // The channel this start and the first share; false where there is none (the platform has no
+    // desktop of its own, the name does not fit).
+    bool findChannel();
     bool askTheFirst();
+    // The platform's own part of asking; the rest is the same on both.
     Answer askOnce(std::chrono::steady_clock::time_point deadline);
     void answerLaterStarts();
 
-    QByteArray path_;
+    // The socket's path, or on Windows the pipe's name.
+    QString channel_;
     bool raised_ = false;
     std::unique_ptr<LaterStarts> laterStarts_;
 };

@@ -2,7 +2,6 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QTimerEvent>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -11,10 +10,6 @@ using local_socket::Descriptor;
 
 namespace {
 
-// A later start says its request as soon as it has connected, and later starts come from a
-// person's clicks: more callers than these at once are not later starts, and none needs longer.
-constexpr std::size_t heardAtOnce = 8;
-constexpr std::chrono::seconds hearingTime{2};
 // Connections taken at one wake before the windows' own events have their turn again.
 constexpr int acceptedAtOnce = 32;
 // Where no caller can be taken (no memory, no descriptor even with the spare), the socket is
@@ -27,63 +22,39 @@ Descriptor spareDescriptor() {
 
 } // namespace
 
-// One later start's connection, until it has said its request, hung up or had its time. Its
-// descriptor closes with it.
-class LaterStarts::Caller : public QObject {
+// A later start's connection on the socket. Its descriptor closes as it is hung up on.
+class LaterStarts::Caller : public LaterCaller {
   public:
     Caller(Descriptor socket, LaterStarts& starts)
-        : QObject(&starts), starts_(starts), socket_(std::move(socket)),
+        : LaterCaller(starts.callers_, &starts), socket_(std::move(socket)),
           notifier_(new QSocketNotifier(socket_.get(), QSocketNotifier::Read, this)) {
         connect(notifier_, &QSocketNotifier::activated, this, [this] { hear(); });
-        startTimer(hearingTime);
     }
 
     // Hears what has come; false once it has been answered or hung up on.
     bool hear() {
         const auto read = local_socket::receiveReady(socket_, received_, raiseRequest.size());
-        if (read == local_socket::Read::Nothing)
-            return true;
-        // The rest of the request may come later; anything else is not worth waiting for.
-        const bool partOfRequest =
-            read == local_socket::Read::Some && raiseRequest.startsWith(received_);
-        if (partOfRequest && received_.size() < raiseRequest.size())
-            return true;
-        if (received_ == raiseRequest) {
-            starts_.raise_();
-            // A few bytes always fit where nothing was sent before: no wait.
-            local_socket::sendAll(socket_, raisedAnswer, std::chrono::steady_clock::now());
-        }
-        hangUp();
-        return false;
-    }
-
-    void hangUp() {
-        if (!socket_.isOpen())
-            return;
-        notifier_->setEnabled(false);
-        socket_.reset();
-        starts_.callers_.remove(this);
-        deleteLater();
-    }
-
-  protected:
-    void timerEvent(QTimerEvent* event) override {
-        killTimer(event->timerId());
-        hangUp();
+        return read == local_socket::Read::Nothing || takeIn(read == local_socket::Read::Closed);
     }
 
   private:
-    LaterStarts& starts_;
+    void answer() override {
+        local_socket::sendAll(socket_, raisedAnswer, std::chrono::steady_clock::now());
+    }
+    void close() override {
+        notifier_->setEnabled(false);
+        socket_.reset();
+    }
+
     Descriptor socket_;
     QSocketNotifier* notifier_;
-    QByteArray received_;
 };
 
 LaterStarts::LaterStarts(local_socket::Listening listening, QByteArray path,
                          std::function<void()> raise)
-    : listening_(std::move(listening)), path_(std::move(path)), raise_(std::move(raise)),
+    : listening_(std::move(listening)), path_(std::move(path)),
       notifier_(new QSocketNotifier(listening_.socket.get(), QSocketNotifier::Read, this)),
-      spare_(spareDescriptor()) {
+      spare_(spareDescriptor()), callers_(std::move(raise)) {
     connect(notifier_, &QSocketNotifier::activated, this, [this] { acceptWaiting(); });
 }
 
@@ -122,11 +93,8 @@ void LaterStarts::hear(Descriptor socket) {
         return;
     auto* caller = new Caller(std::move(socket), *this);
     // A later start has said its request by the time it is taken: it is answered at once.
-    if (!caller->hear())
-        return;
-    callers_.push_back(caller);
-    if (callers_.size() > heardAtOnce)
-        callers_.front()->hangUp();
+    if (caller->hear())
+        callers_.add(caller);
 }
 
 bool LaterStarts::turnAwayOne() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LaterCallers.h"
 #include "LocalSocket.h"
 #include "StartWords.h"
 
 #include <QObject>
 #include <functional>
-#include <list>
 
 class QSocketNotifier;
 
@@ -33,10 +33,8 @@ class LaterStarts : public QObject {
 
     local_socket::Listening listening_;
     QByteArray path_;
-    std::function<void()> raise_;
     QSocketNotifier* notifier_;
     // Closed for a moment where every descriptor is taken, to accept a caller and hang up on it.
     local_socket::Descriptor spare_;
-    // The callers heard now, the longest heard first.
-    std::list<Caller*> callers_;
+    LaterCallers callers_;
 };

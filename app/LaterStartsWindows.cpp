@@ -23,70 +23,57 @@ struct LaterStarts::Waiting {
     Waiting& operator=(const Waiting&) = delete;
 };
 
-namespace {
-
-// One later start's connection, until it has said its request or hung up. Its instance closes
-// with it.
-class Caller : public QObject {
+// A later start's connection on its instance of the pipe. The instance closes as it is hung up
+// on, and the caller sees the pipe closed at once.
+class LaterStarts::Caller : public LaterCaller {
   public:
-    Caller(Handle instance, const std::function<void()>& raise, QObject* parent)
-        : QObject(parent), raise_(raise) {
-        call_.instance = std::move(instance);
-        notifier_ = new QWinEventNotifier(call_.event.get(), this);
+    Caller(Handle instance, LaterStarts& starts)
+        : LaterCaller(starts.callers_, &starts), call_(std::make_unique<Waiting>()) {
+        call_->instance = std::move(instance);
+        notifier_ = new QWinEventNotifier(call_->event.get(), this);
         connect(notifier_, &QWinEventNotifier::activated, this, [this] { heard(); });
         readMore();
     }
     // The notifier lets go of the event before the event closes.
     ~Caller() override { delete notifier_; }
-    Caller(const Caller&) = delete;
-    Caller& operator=(const Caller&) = delete;
 
   private:
     void readMore() {
         const auto wanted = static_cast<DWORD>(raiseRequest.size() - received_.size());
-        if (!ReadFile(call_.instance.get(), buffer_, wanted, nullptr, &call_.overlapped) &&
+        if (!ReadFile(call_->instance.get(), buffer_, wanted, nullptr, &call_->overlapped) &&
             GetLastError() != ERROR_IO_PENDING)
             hangUp();
     }
 
     void heard() {
+        if (!isHeard())
+            return;
         DWORD count = 0;
-        if (!GetOverlappedResult(call_.instance.get(), &call_.overlapped, &count, FALSE) ||
-            count == 0) {
-            hangUp();
-            return;
-        }
-        received_.append(buffer_, count);
-        // The rest of the request may come later; anything else is not worth waiting for.
-        if (raiseRequest.startsWith(received_) && received_.size() < raiseRequest.size()) {
+        const bool read =
+            GetOverlappedResult(call_->instance.get(), &call_->overlapped, &count, FALSE) &&
+            count > 0;
+        if (read)
+            received_.append(buffer_, count);
+        if (takeIn(!read))
             readMore();
-            return;
-        }
-        if (received_ == raiseRequest) {
-            raise_();
-            // A few bytes always fit where nothing was sent before: no wait. They stay for the
-            // caller to read once the instance has closed.
-            local_socket::sendAll(call_.instance, raisedAnswer, std::chrono::steady_clock::now());
-        }
-        hangUp();
     }
 
-    void hangUp() {
+    // They stay for the caller to read once the instance has closed.
+    void answer() override {
+        local_socket::sendAll(call_->instance, raisedAnswer, std::chrono::steady_clock::now());
+    }
+    void close() override {
         notifier_->setEnabled(false);
-        deleteLater();
+        call_.reset();
     }
 
-    const std::function<void()>& raise_;
-    LaterStarts::Waiting call_;
+    std::unique_ptr<Waiting> call_;
     QWinEventNotifier* notifier_;
     char buffer_[16];
-    QByteArray received_;
 };
 
-} // namespace
-
 LaterStarts::LaterStarts(std::wstring name, std::function<void()> raise)
-    : name_(std::move(name)), raise_(std::move(raise)) {}
+    : name_(std::move(name)), callers_(std::move(raise)) {}
 
 // The notifier lets go of the event before the event closes.
 LaterStarts::~LaterStarts() {
@@ -126,6 +113,8 @@ void LaterStarts::callerCame() {
     notifier_ = nullptr;
     Handle connected = std::move(waiting_->instance);
     waiting_.reset();
-    new Caller(std::move(connected), raise_, this);
+    auto* caller = new Caller(std::move(connected), *this);
+    if (caller->isHeard())
+        callers_.add(caller);
     await(local_socket::pipeInstance(name_, false));
 }

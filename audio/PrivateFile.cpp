@@ -18,19 +18,7 @@ std::string folderOfTheExecutable() {
 
 } // namespace
 
-PrivateFile::PrivateFile(const char* name, int use) : name_(name), use_(use) {}
-
-void PrivateFile::choose(std::string path) {
-    const std::lock_guard lock(mutex_);
-    chosen_ = std::move(path);
-}
-
-std::string PrivateFile::path() const {
-    {
-        const std::lock_guard lock(mutex_);
-        if (!chosen_.empty())
-            return chosen_;
-    }
+std::string PrivateFile::found() const {
     const std::string folder = folderOfTheExecutable();
     if (!folder.empty()) {
         std::string beside = folder + name_;

@@ -19,6 +19,9 @@ class PrivateFile {
     std::string path() const;
 
   private:
+    // The platform's place for it, where none was chosen.
+    std::string found() const;
+
     const char* name_;
     int use_;
     mutable std::mutex mutex_;

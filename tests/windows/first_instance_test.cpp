@@ -1,9 +1,13 @@
 // The first start's named pipe on Windows: a second start reaches the first through it, has the
 // first's windows raised and ends; a caller that says the wrong words, or nothing, is hung up on
-// or holds up nobody, and the next start is still answered. The test is the first start; each
-// later start is this program again, started with --later, which answers with its exit status
-// whether the first raised its windows. Runs on Windows' own platform (under Wine, on Xvfb).
+// or holds up nobody, and the next start is still answered. A few callers are heard at once,
+// each for a moment: a flood of silent ones holds a few of the first's pipe instances, and once
+// they have gone it holds what it held before them. The test is the first start; each later start
+// is this program again, started with --later, which answers with its exit status whether the first
+// raised its windows, and the flood is this program started with --flood. Runs on Windows' own
+// platform (under Wine, on Xvfb).
 #include "app/FirstInstance.h"
+#include "app/LaterCallers.h"
 #include "app/LocalSocketWindows.h"
 #include "app/StartWords.h"
 
@@ -12,13 +16,54 @@
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <cstdio>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
+#include <windows.h>
 
 namespace {
 
 constexpr int generously = 30000; // milliseconds
+
+// Silent callers the flood holds open at once, far more than are heard at once.
+constexpr int floodCallers = 200;
+// The server ends of pipes this process holds: the first start's instances of its pipe, one for
+// each caller it hears and one waiting for the next, and QProcess's pipes to a child. Looked at
+// handle by handle, as Wine's GetProcessHandleCount says 0; handles are numbered from the lowest
+// free one, in steps of 4. Each instance's event goes with it.
+DWORD pipeInstancesHeld() {
+    DWORD count = 0;
+    for (std::uintptr_t value = 4; value < 16384; value += 4) {
+        DWORD flags = 0;
+        if (GetNamedPipeInfo(reinterpret_cast<HANDLE>(value), &flags, nullptr, nullptr, nullptr) &&
+            (flags & PIPE_SERVER_END))
+            ++count;
+    }
+    return count;
+}
+
+local_socket::Handle connected() {
+    return local_socket::connectTo(local_socket::pipeName(L"porutemika"),
+                                   std::chrono::steady_clock::now() +
+                                       std::chrono::milliseconds(generously));
+}
+
+// Runs the first start's events until the condition holds; false where it does not in time.
+template <typename Condition> bool runUntil(Condition condition) {
+    // To look again now and then; coarse, so that it takes no handle of its own.
+    QTimer awake;
+    awake.start(50);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(generously);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
 
 // Starts this program as a later start and waits for its end, the first start's events going
 // on meanwhile; its exit status: 0 where the first raised its windows, 1 where it started on
@@ -87,6 +132,68 @@ TEST_F(FirstStart, ACallerSayingNothingOrOtherWordsHoldsUpNobody) {
     EXPECT_EQ(laterStart(), 0);
 }
 
+// Callers that say nothing or only part of the request are hung up on after a moment, all heard
+// at once: each sees the pipe closed, and the whole request said after that reaches nobody. Once
+// they have gone, the first holds the pipe instances it held before them.
+TEST_F(FirstStart, CallersThatHangOnAreHungUpOnAfterAMoment) {
+    const DWORD before = pipeInstancesHeld();
+    const QByteArray firstWords[] = {"", "r", "rai", "raise"};
+    std::vector<std::future<bool>> callers;
+    for (const QByteArray& words : firstWords)
+        callers.push_back(std::async(std::launch::async, [words] {
+            const local_socket::Handle pipe = connected();
+            const auto deadline =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(generously);
+            const bool hungUp = pipe && local_socket::sendAll(pipe, words, deadline) &&
+                                local_socket::receive(pipe, 64, deadline).isEmpty() &&
+                                !local_socket::sendAll(pipe, raiseRequest, deadline);
+            return hungUp;
+        }));
+    for (std::size_t i = 0; i < callers.size(); ++i) {
+        ASSERT_TRUE(runUntil([&] {
+            return callers[i].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        })) << "the caller that said '"
+            << firstWords[i].constData() << "' is still heard";
+        EXPECT_TRUE(callers[i].get())
+            << "the caller that said '" << firstWords[i].constData() << "' was not hung up on";
+    }
+    EXPECT_TRUE(runUntil([&] { return pipeInstancesHeld() <= before; }))
+        << "the first holds " << pipeInstancesHeld() << " instances, " << before
+        << " before the callers";
+    EXPECT_EQ(laterStart(), 0);
+}
+
+// The flood's callers beyond the few heard at once are hung up on as the next ones come, the
+// longest heard first: the first holds the instances of a few of them at a time, a later start
+// among them still has the windows raised, and once they have gone the first holds what it held
+// before them.
+TEST_F(FirstStart, AFloodOfSilentCallersHoldsAFewInstancesAndUpNobody) {
+    const DWORD before = pipeInstancesHeld();
+    {
+        QProcess flood;
+        flood.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--flood"), QString::number(floodCallers)});
+        ASSERT_TRUE(flood.waitForStarted());
+        const DWORD started = pipeInstancesHeld();
+        flood.write("\n");
+        ASSERT_TRUE(runUntil([&] { return flood.canReadLine(); }));
+        const QByteArray said = flood.readLine().trimmed();
+        ASSERT_EQ(said, QByteArray("flooded ") + QByteArray::number(floodCallers));
+        const DWORD flooded = pipeInstancesHeld();
+        // One caller more has just come, not yet heard.
+        EXPECT_LE(flooded, started + (heardAtOnce + 1))
+            << "the first holds " << flooded << " instances in the flood, " << started << " before";
+        std::printf("pipe instances: %lu with the flood's process, %lu in the flood\n", started,
+                    flooded);
+        EXPECT_EQ(laterStart(), 0) << "a later start in the flood did not raise the first";
+        flood.closeWriteChannel();
+        ASSERT_TRUE(runUntil([&] { return flood.state() == QProcess::NotRunning; }));
+    }
+    EXPECT_TRUE(runUntil([&] { return pipeInstancesHeld() <= before; }))
+        << "the first holds " << pipeInstancesHeld() << " instances, " << before
+        << " before the flood";
+}
+
 TEST_F(FirstStart, AStartWithoutAFirstStartsOnItsOwn) {
     first_.reset();
     EXPECT_EQ(laterStart(), 1);
@@ -99,6 +206,19 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && std::string(argv[1]) == "--later") {
         const FirstInstance later;
         return later.raisedTheFirst() ? 0 : 1;
+    }
+    // Told to on its standard input, holds that many silent callers open until it closes.
+    if (argc == 3 && std::string(argv[1]) == "--flood") {
+        std::getchar();
+        std::vector<local_socket::Handle> callers;
+        for (int i = 0; i < std::atoi(argv[2]); ++i)
+            if (local_socket::Handle pipe = connected())
+                callers.push_back(std::move(pipe));
+        std::printf("flooded %zu\n", callers.size());
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+        return 0;
     }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
