@@ -3,6 +3,7 @@
 // it as the screen shows it; the next frame shows every control as the last trial left it.
 #include "program/support/ProgramFixture.h"
 #include "support/ManualClock.h"
+#include "support/WindowWaits.h"
 
 #include "forms/timing/DisplayFrame.h"
 
@@ -80,7 +81,7 @@ class FrameRepaint : public ProgramFixture, public testing::WithParamInterface<F
   public:
     void SetUp() override {
         ProgramFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form().window()));
+        ASSERT_TRUE(waitUntilExposed(form().window()));
         setTallies(1, 0, 0, 0);
         trial(0.0f, 0.5f);
         ASSERT_EQ(form().kaku1.caption(), "0.500");

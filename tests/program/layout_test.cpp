@@ -1,6 +1,7 @@
 // The main window as it stands on the screen: every control read back from the live widgets
 // against the window's tables, the window itself, its tab order and a few rendered pixels.
 #include "program/support/ProgramFixture.h"
+#include "support/WindowWaits.h"
 
 #include "app/Program.h"
 #include "forms/widgets/LabelWidget.h"
@@ -408,7 +409,7 @@ class TabOrder : public ProgramFixture {
   public:
     void SetUp() override {
         ProgramFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form().window()));
+        ASSERT_TRUE(waitUntilActive(form().window()));
     }
 
     static QString focused() {

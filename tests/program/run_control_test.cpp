@@ -2,6 +2,7 @@
 #include "program/support/Phases.h"
 #include "program/support/ProgramFixture.h"
 #include "support/CaseNames.h"
+#include "support/WindowWaits.h"
 
 #include "forms/windows/Activation.h"
 
@@ -191,7 +192,7 @@ class PaintedRun : public RunControl {
 
     void SetUp() override {
         RunControl::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form().window()));
+        ASSERT_TRUE(waitUntilExposed(form().window()));
         screen.emplace(form());
         ASSERT_TRUE(screenShowsSoon(Face::Heads, Face::Tails))
             << "the resting faces reach the screen";

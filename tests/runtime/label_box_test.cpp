@@ -3,6 +3,7 @@
 // cells stay cheap to change and repaint.
 #include "forms/widgets/Borders.h"
 #include "forms/widgets/LabelWidget.h"
+#include "support/WindowWaits.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -111,7 +112,7 @@ TEST_P(LabelBoxDrawing, AChangedCaptionReachesTheScreenWithItsBorderIntact) {
     box.setBorder(c.border);
     box.setText(QStringLiteral("8888"));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntilExposed(&window));
     QCoreApplication::processEvents();
     box.setText(QString::fromUtf8(c.caption));
     QCoreApplication::processEvents();
