@@ -94,8 +94,11 @@ QString PrivateSoundServer::start() {
     daemon_->setStandardOutputFile(path(QStringLiteral("daemon.log")), QIODevice::Append);
     daemon_->setProcessChannelMode(QProcess::MergedChannels);
     daemon_->setChildProcessModifier(ownGroupDyingWithParent);
-    // A daemon that finds itself short of processor time on a busy machine would end itself
-    // without --no-cpu-limit.
+    // It runs at the priority a desktop's sound server has (a raised one, and real-time where
+    // the machine grants it): at an ordinary one, a busy machine starves it and its sink then
+    // renders the time it missed in a burst that drains a client's small buffer, which no
+    // user's server does. A daemon that finds itself short of processor time on a busy machine
+    // would end itself without --no-cpu-limit.
     const auto nullSink = [](const char* name, const char* options) {
         return QStringLiteral("--load=module-null-sink sink_name=%1 format=float32le channels=1 "
                               "rate=%2%3")
@@ -106,8 +109,7 @@ QString PrivateSoundServer::start() {
     daemon_->start(program,
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
-                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--realtime=no"),
-                    QStringLiteral("--high-priority=no"), QStringLiteral("--no-cpu-limit"),
+                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--no-cpu-limit"),
                     QStringLiteral("--log-target=stderr"), nullSink(sink, " norewinds=1"),
                     nullSink(rewindingSink, ""),
                     QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
