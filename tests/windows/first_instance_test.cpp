@@ -4,8 +4,9 @@
 // each for a moment: a flood of silent ones holds a few of the first's pipe instances, and once
 // they have gone it holds what it held before them. The test is the first start; each later start
 // is this program again, started with --later, which answers with its exit status whether the first
-// raised its windows, and the flood is this program started with --flood. Runs on Windows' own
-// platform (under Wine, on Xvfb).
+// raised its windows, and the flood is this program started with --flood. A later start that a
+// stand-in first hangs up on before it has heard it asks again until its wait is over. Runs on
+// Windows' own platform (under Wine, on Xvfb).
 #include "app/FirstInstance.h"
 #include "app/LaterCallers.h"
 #include "app/LocalSocketWindows.h"
@@ -16,10 +17,12 @@
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <future>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <vector>
 #include <windows.h>
@@ -103,6 +106,75 @@ QByteArray answerTo(const QByteArray& words) {
     caller.join();
     return answered.get();
 }
+
+// Where the stand-in first hangs up on every caller.
+constexpr int everyCaller = -1;
+
+// A first start with many callers, which hangs up on the longest heard even where that is a later
+// start it has not heard yet: a stand-in on the program's own pipe, on a thread of its own. It
+// hangs up on its first hangUps callers before it has heard them (on every one, everyCaller), and
+// answers the rest as the program does; its next instance waits before a caller's goes, so that
+// the name is never free for the later start to take.
+class HangingUpFirst {
+  public:
+    explicit HangingUpFirst(int hangUps)
+        : hangUps_(hangUps), instance_(local_socket::pipeInstance(name(), true)),
+          listens_(static_cast<bool>(instance_)), thread_([this] { serve(); }) {}
+    ~HangingUpFirst() {
+        stop_ = true;
+        // Wakes its wait for the next caller.
+        const local_socket::Handle waking = connected();
+        thread_.join();
+    }
+    HangingUpFirst(const HangingUpFirst&) = delete;
+    HangingUpFirst& operator=(const HangingUpFirst&) = delete;
+
+    bool listens() const { return listens_; }
+    int hungUp() const { return hungUp_; }
+    int answered() const { return answered_; }
+
+  private:
+    static std::wstring name() { return local_socket::pipeName(L"porutemika"); }
+
+    static bool callerCame(const local_socket::Handle& instance) {
+        const local_socket::Handle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = event.get();
+        if (ConnectNamedPipe(instance.get(), &overlapped) || GetLastError() == ERROR_PIPE_CONNECTED)
+            return true;
+        DWORD ignored = 0;
+        return GetLastError() == ERROR_IO_PENDING &&
+               GetOverlappedResult(instance.get(), &overlapped, &ignored, TRUE);
+    }
+
+    // Counted before the instance closes, so that the later start's end comes after the count.
+    void serve() {
+        local_socket::Handle instance = std::move(instance_);
+        while (instance && callerCame(instance) && !stop_) {
+            local_socket::Handle next = local_socket::pipeInstance(name(), false);
+            if (hangUps_ == everyCaller || hungUp_ < hangUps_) {
+                ++hungUp_;
+            } else {
+                const auto deadline =
+                    std::chrono::steady_clock::now() + std::chrono::milliseconds(generously);
+                if (local_socket::receive(instance, raiseRequest.size(), deadline) ==
+                    raiseRequest) {
+                    ++answered_;
+                    local_socket::sendAll(instance, raisedAnswer, deadline);
+                }
+            }
+            instance = std::move(next);
+        }
+    }
+
+    const int hangUps_;
+    local_socket::Handle instance_;
+    const bool listens_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> hungUp_{0};
+    std::atomic<int> answered_{0};
+    std::thread thread_;
+};
 
 class FirstStart : public testing::Test {
   protected:
@@ -197,6 +269,32 @@ TEST_F(FirstStart, AFloodOfSilentCallersHoldsAFewInstancesAndUpNobody) {
 TEST_F(FirstStart, AStartWithoutAFirstStartsOnItsOwn) {
     first_.reset();
     EXPECT_EQ(laterStart(), 1);
+}
+
+// A later start the first hangs up on before it has heard it asks again until the first answers
+// or its wait is over: answered at last, it has the first raise its windows; hung up on every
+// time, it starts on its own.
+TEST(HungUpOn, ALaterStartAsksAgainUntilItsWaitIsOver) {
+    struct Case {
+        int hangUps;
+        int status; // laterStart's
+    };
+    for (const Case& hungUpOn : {Case{1, 0}, Case{2, 0}, Case{everyCaller, 1}}) {
+        SCOPED_TRACE(hungUpOn.hangUps == everyCaller
+                         ? std::string("hung up on every caller")
+                         : "hung up on the first " + std::to_string(hungUpOn.hangUps) + " callers");
+        const HangingUpFirst first(hungUpOn.hangUps);
+        ASSERT_TRUE(first.listens()) << "another holds the pipe";
+        EXPECT_EQ(laterStart(), hungUpOn.status);
+        if (hungUpOn.hangUps == everyCaller) {
+            EXPECT_GT(first.hungUp(), 1) << "the later start did not ask again";
+            EXPECT_EQ(first.answered(), 0);
+            std::printf("hung up on every call: asked %d times\n", first.hungUp());
+        } else {
+            EXPECT_EQ(first.hungUp(), hungUpOn.hangUps);
+            EXPECT_EQ(first.answered(), 1);
+        }
+    }
 }
 
 } // namespace
