@@ -183,7 +183,10 @@ void PulseAudioOutput::onStreamState(pa_stream* stream, void* self) {
         const std::size_t frames = out.sound_->frames();
         const auto length = static_cast<pa_usec_t>(frames) * PA_USEC_PER_SEC /
                             static_cast<pa_usec_t>(out.sound_->sampleRate);
-        out.armDeadline(length + answerSlack);
+        // The drain is acknowledged once the sink has read the chime's end: a sink that reads on
+        // a timer as long as its latency, two seconds for a null sink, may do so that long after
+        // the chime's length has passed.
+        out.armDeadline(length + bufferedAhead + answerSlack);
     } else if (!PA_STREAM_IS_GOOD(state)) {
         out.dropStream();
     }
